@@ -1,0 +1,22 @@
+// What LeseLastmixDaten hands over: the expressions of every system whose block body the file
+// holds, system 0's first, each in list order, and the width of one buffer row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/kombi_daten.h"
+
+struct CUebergabe {
+  enum class Status { Gelesen, KeineDatei, Abgelehnt };
+  Status status = Status::KeineDatei;
+  std::vector<const std::string*> texte;  // point into the store
+  long long zeilenLaenge = 0;             // smallest multiple of 10 above the longest text + 1
+};
+
+// Reads the file at pfad into the store and collects the texts. A refused file is reported to
+// the user in a message box naming the file.
+CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad);
+
+// Row width for texts: m = max(10, longest + 1), then (m / 10) * 10 + 10.
+long long ZeilenLaenge(const std::vector<const std::string*>& texte);

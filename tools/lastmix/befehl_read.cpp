@@ -1,0 +1,27 @@
+#include <cstdio>
+
+#include "befehle.h"
+#include "host/speicher.h"
+#include "host/uebergabe.h"
+#include "platform/zeichensatz.h"
+
+int BefehlRead(const std::vector<std::string>& argumente) {
+  if (argumente.size() != 1) {
+    std::fprintf(stderr, "Aufruf: lastmix read DATEI\n");
+    return kExitAufruf;
+  }
+  const std::string& pfad = argumente[0];
+  CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
+  switch (uebergabe.status) {
+    case CUebergabe::Status::KeineDatei:
+      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n",
+                   pfad.c_str());
+      return kExitKeineDatei;
+    case CUebergabe::Status::Abgelehnt:
+      return kExitAbgelehnt;
+    case CUebergabe::Status::Gelesen:
+      break;
+  }
+  for (const std::string* text : uebergabe.texte) std::printf("%s\n", Utf8(*text).c_str());
+  return kExitOk;
+}

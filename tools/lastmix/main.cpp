@@ -1,0 +1,43 @@
+// lastmix: the module's functions for scripted use.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "befehle.h"
+
+namespace {
+
+const char* const kHilfe =
+    "Aufruf: lastmix BEFEHL [ARGUMENTE]\n"
+    "\n"
+    "Befehle:\n"
+    "  read DATEI   Gibt die Bildungskriterien aus, die die Datei dem Hauptprogramm\n"
+    "               übergibt (wie LeseLastmixDaten), eines je Zeile, in Übergabe-\n"
+    "               reihenfolge: erst System 0, dann die Systeme 1 bis 3.\n"
+    "  --help       Zeigt diese Hilfe.\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  0   erfolgreich\n"
+    "  2   Datei fehlt oder kann nicht gelesen werden\n"
+    "  3   Datei enthält keine gültigen Lastmix-Daten\n"
+    "  64  falscher Aufruf\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (argumente.empty()) {
+    std::fputs(kHilfe, stderr);
+    return kExitAufruf;
+  }
+  const std::string befehl = argumente.front();
+  argumente.erase(argumente.begin());
+  if (befehl == "--help" || befehl == "-h" || befehl == "help") {
+    std::fputs(kHilfe, stdout);
+    return kExitOk;
+  }
+  if (befehl == "read") return BefehlRead(argumente);
+  std::fprintf(stderr, "lastmix: unbekannter Befehl \"%s\"\n\n%s", befehl.c_str(), kHilfe);
+  return kExitAufruf;
+}
