@@ -67,13 +67,50 @@ class CKombiDaten {
   int SetzeKatListe(int norm, char* puffer, std::string text, int modus) const;
 
   // ---- combination engine ---------------------------------------------------------------------
-  // (declared by the engine)
+  // Writes the 1-based numbers of the load cases of action a0 + 1 of system s into lf (ascending,
+  // the rest 0) and returns how many.
+  int LastfaelleDerEinwirkung(int a0, int (&lf)[kMaxLf], int s) const;
+  // Group kind of a group index: 1 additive, 2 alternative, 3 "G eigenst.", 0 otherwise.
+  static int GruppenArt(int gruppe);
+  // 0 when every action of system s passes the group-size check, -1 after its message.
+  int PruefeGruppen(int s) const;
+  // Verification label of (norm, art) (modus 0), or its reverse test (modus 1).
+  int SetzeKTxt(int norm, int art, std::string& label, int modus) const;
+  // Reads an expression into a factor per load case; returns the number of entries read.
+  int ZerlegeKriterium(std::string_view text, CLesung& lesung) const;
+  // Appends a collective to the list of system s unless it repeats one already stored.
+  void SpeicherLk(const std::string& text, const std::string& label, int s);
+  void WaehleBeiwerte(int norm, int a, int art, double& x, double& y) const;
+  int ErzeugeLk(int norm, int art, int ausserg, int n, int s);
+  // engine: further declarations below this line
 
   // ---- default factors and per-code drivers ---------------------------------------------------
-  // (declared by the design-code rules)
+  // Factor texts of action a0 of system s: 3 for DIN 1045, 7 for the other codes.
+  void GrundwerteDin1045(int gammaArt, int psiArt, std::array<std::string, 7>& texte, int a0,
+                         int s) const;
+  void GrundwerteDin10451(int gammaArt, int psiArt, std::array<std::string, 7>& texte, int a0,
+                          int s) const;
+  void GrundwerteEc2(int gammaArt, int psiArt, std::array<std::string, 7>& texte, int a0,
+                     int s) const;
+  void GrundwerteSia162(int gammaArt, int psiArt, std::array<std::string, 7>& texte, int a0,
+                        int s) const;
+  void ErzeugeLkDin1045(int s);
+  void ErzeugeLkDin10451(int s);
+  void ErzeugeLkEc2(int s);
+  void ErzeugeLkSia162(int s);
+  // codes: further declarations below this line
 
   // ---- grid fills and take-overs --------------------------------------------------------------
-  // (declared by the grid fills)
+  int ZeigeFaktoren(CKombiGrid& grid, int sys);
+  int SetzeGrundwerte(CKombiGrid& grid, int sys);
+  int ZeigeKollektive(CKombiGrid& grid, int anzahl, int sys);
+  int UebernehmeBeiwerte(CKombiGrid& grid, int n, int norm, int s);
+  static int PruefeKriterium(std::string_view text);
+  int UebernehmeKollektive(CKombiGrid& grid, int s);
+  void InitFaktorDialog(CKombiGrid& faktoren, CKombiGrid& kollektive, int sys);
+  int ErzeugeKollektive(CKombiGrid& faktoren, CKombiGrid& kollektive, int sys);
+  int UebernehmeFaktorDialog(CKombiGrid& faktoren, CKombiGrid& kollektive, int sys);
+  // grid: further declarations below this line
 };
 
 // Valid system number?
