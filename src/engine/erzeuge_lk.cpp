@@ -135,7 +135,8 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
     return aktionen[a].varianten.NimmtTeil() && aktionen[a].fuehrWirkung != Wirkung::kEndet;
   };
 
-  // Leading action alone.
+  // Leading action alone. A leading term that reads as at most 0.01 leaves the collective within
+  // 0.01 of the permanent one.
   for (int a = 2; a <= n; ++a) {
     if (!fuehrt(a) || weglassbar(aktionen[a].fuehrWirkung)) continue;
     const CAktion& akt = aktionen[a];
@@ -146,9 +147,9 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
     }
   }
 
-  // Leading action with accompanying actions. A member whose term reads as 0 or as at most 0.01
-  // makes every collective of a set read like one of a smaller set, formed before: such members
-  // are left out of the sets.
+  // Leading action with accompanying actions. A member whose term reads as 0 (or as at most 0.01)
+  // makes every collective of a set read like (or within 0.01 of) one of a smaller set, formed
+  // before: such members are left out of the sets.
   for (int a = 2; a <= n; ++a) {
     if (!fuehrt(a)) continue;
     std::vector<int> kandidaten;
