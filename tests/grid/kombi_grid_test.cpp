@@ -24,10 +24,10 @@ TEST(KombiGrid, ZahlenLesenSichAlsIhrDreizehnStellenText) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"eins", 1.0, "1"},           {"zwoelf", 12.0, "12"},
-      {"dezimal", 1.35, "1.35"},    {"summe", 0.1 + 0.2, "0.3"},
-      {"negativ", -2.5, "-2.5"},    {"gross", 1e20, "1e+20"},
-      {"klein", 0.0001, "0.0001"},  {"dreizehn", 1234567890123.4, "1234567890123"},
+      {"eins", 1.0, "1"},          {"zwoelf", 12.0, "12"},
+      {"dezimal", 1.35, "1.35"},   {"summe", 0.1 + 0.2, "0.3"},
+      {"negativ", -2.5, "-2.5"},   {"gross", 1e20, "1e+20"},
+      {"klein", 0.0001, "0.0001"}, {"dreizehn", 1234567890123.4, "1234567890123"},
   };
   CKombiGrid grid;
   Baue(grid, 1, 1);

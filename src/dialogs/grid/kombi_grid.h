@@ -18,19 +18,19 @@ class CKombiGrid;
 // protocol, so that a test can check the order in which a fill applied the operations.
 struct CGridOperation {
   enum class Art {
-    Initialisieren,     // operation 2
-    Rollbalken,         // 3: wert = mode of both bars
-    Zeilenzahl,         // 4: wert = number of data rows
-    Spaltenzahl,        // 5: wert = number of data columns
-    Optionen,           // 6: both kit options switched on
-    ZeilenkopfStil,     // 7: base style of the row headers (all borders the null pen)
-    SpaltenkopfStil,    // 7: base style of the column headers
-    Spaltenbreite,      // 8: spalte..bis, wert = width in pixels
-    Zeilenhoehe,        // 9: zeile..bis, wert = height in pixels
-    Wert,               // 10: one cell's value (text or number)
-    Auswahlliste,       // 11: one cell becomes a drop-down list cell
-    AktuelleZelle,      // 13: the current cell, scrolled into view, focus to the grid
-    Eingabe,            // the user's edit, written back by the view
+    Initialisieren,   // operation 2
+    Rollbalken,       // 3: wert = mode of both bars
+    Zeilenzahl,       // 4: wert = number of data rows
+    Spaltenzahl,      // 5: wert = number of data columns
+    Optionen,         // 6: both kit options switched on
+    ZeilenkopfStil,   // 7: base style of the row headers (all borders the null pen)
+    SpaltenkopfStil,  // 7: base style of the column headers
+    Spaltenbreite,    // 8: spalte..bis, wert = width in pixels
+    Zeilenhoehe,      // 9: zeile..bis, wert = height in pixels
+    Wert,             // 10: one cell's value (text or number)
+    Auswahlliste,     // 11: one cell becomes a drop-down list cell
+    AktuelleZelle,    // 13: the current cell, scrolled into view, focus to the grid
+    Eingabe,          // the user's edit, written back by the view
   };
   Art art;
   int zeile = 0;
