@@ -1,0 +1,334 @@
+#include "store/datei.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "store/kombi_daten.h"
+#include "support/temp_datei.h"
+
+namespace {
+
+using testhilfe::TextAlsDatei;
+
+std::unique_ptr<CKombiDaten> NeuerSpeicher() { return std::make_unique<CKombiDaten>(); }
+
+// Writes the store and returns the file's text.
+std::string Geschrieben(CKombiDaten& d, int* ergebnis = nullptr) {
+  std::FILE* f = std::tmpfile();
+  int e = d.Sichern(f, -1);
+  if (ergebnis) *ergebnis = e;
+  std::fflush(f);
+  std::rewind(f);
+  std::string text;
+  for (int c = std::getc(f); c != EOF; c = std::getc(f)) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+int Gelesen(CKombiDaten& d, const std::string& text) {
+  std::FILE* f = TextAlsDatei(text);
+  int e = d.Sichern(f, 1);
+  std::fclose(f);
+  return e;
+}
+
+// A store with all four systems in use and values that survive six decimals.
+std::unique_ptr<CKombiDaten> VollerSpeicher() {
+  auto d = NeuerSpeicher();
+  d->m_Norm = 2;
+  for (int s = 0; s < kSysteme; ++s) {
+    d->m_NLf[s] = 5 + s * 10;
+    d->m_NEinw[s] = 3 + s;
+    d->m_BeiwertGesetzt[s] = s % 2;
+    for (int j = 0; j < d->m_NLf[s]; ++j) d->m_LfEinw[s][j] = j % (d->m_NEinw[s] + 1);
+    for (int a = 0; a < d->m_NEinw[s]; ++a) {
+      d->m_Gruppe[s][a] = (a + s) % 13;
+      d->m_GammaArt[s][a] = a % 3;
+      d->m_PsiArt[s][a] = (a * 7 + s) % 10;
+      for (int k = 0; k < kBeiwertSlots; ++k) d->m_Beiwert[k][s][a] = (k + 1) * 0.125 + a + s;
+    }
+    for (int k = 0; k < 7; ++k) d->m_Nachweis[s][k] = (k + s) % 2;
+    d->m_NKombe[s] = 2 + s;
+    for (int n = 0; n < d->m_NKombe[s]; ++n) {
+      d->m_KolNachw[s][n] = s == 0 ? "Ed,perm" : "Ri\xDFn.";
+      d->m_KolText[s][n] = "1.35*(1+2)+1.50*(" + std::to_string(n + 3) + ")";
+    }
+  }
+  for (int s = 0; s < kSysteme; ++s) d->BildeLfListen(s);
+  return d;
+}
+
+void ErwarteGleicheDateiInhalte(const CKombiDaten& a, const CKombiDaten& b) {
+  EXPECT_EQ(a.m_Norm, b.m_Norm);
+  for (int s = 0; s < kSysteme; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(a.m_NLf[s], b.m_NLf[s]);
+    EXPECT_EQ(a.m_NEinw[s], b.m_NEinw[s]);
+    EXPECT_EQ(a.m_BeiwertGesetzt[s], b.m_BeiwertGesetzt[s]);
+    EXPECT_EQ(a.m_NKombe[s], b.m_NKombe[s]);
+    for (int j = 0; j < a.m_NLf[s]; ++j) EXPECT_EQ(a.m_LfEinw[s][j], b.m_LfEinw[s][j]);
+    for (int e = 0; e < a.m_NEinw[s]; ++e) {
+      EXPECT_EQ(a.m_Gruppe[s][e], b.m_Gruppe[s][e]);
+      EXPECT_EQ(a.m_GammaArt[s][e], b.m_GammaArt[s][e]);
+      EXPECT_EQ(a.m_PsiArt[s][e], b.m_PsiArt[s][e]);
+      EXPECT_EQ(a.m_EinwLfText[s][e], b.m_EinwLfText[s][e]);
+      for (int k = 0; k < kBeiwertSlots; ++k) {
+        EXPECT_NEAR(a.m_Beiwert[k][s][e], b.m_Beiwert[k][s][e], 5e-7);
+      }
+    }
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(a.m_Nachweis[s][k], b.m_Nachweis[s][k]);
+    for (int n = 0; n < a.m_NKombe[s]; ++n) {
+      EXPECT_EQ(a.m_KolNachw[s][n], b.m_KolNachw[s][n]);
+      EXPECT_EQ(a.m_KolText[s][n], b.m_KolText[s][n]);
+    }
+  }
+}
+
+TEST(Datei, SchreibtDieZeilenInDerFestenReihenfolge) {
+  auto d = NeuerSpeicher();
+  d->m_Norm = 1;
+  d->m_NLf[0] = 3;
+  d->m_NEinw[0] = 2;
+  d->m_BeiwertGesetzt[0] = 1;
+  d->m_LfEinw[0][0] = 1;
+  d->m_LfEinw[0][1] = 2;
+  d->m_LfEinw[0][2] = 2;
+  d->m_Gruppe[0][1] = 6;
+  d->m_GammaArt[0][1] = 1;
+  d->m_PsiArt[0][1] = 4;
+  d->m_Nachweis[0][0] = 1;
+  d->m_Nachweis[0][2] = 1;
+  d->m_Nachweis[0][9] = 1;  // not a verification slot: not in the file
+  d->m_Beiwert[1][0][0] = 1.35;
+  d->m_Beiwert[3][0][1] = 1.5;
+  d->m_NKombe[0] = 1;
+  d->m_KolNachw[0][0] = "Ed,i(1)";
+  d->m_KolText[0][0] = "1.35*(1)+1.50*(2)";
+  int ergebnis = 0;
+  EXPECT_EQ(Geschrieben(*d, &ergebnis),
+            " 1\n"
+            " 3 2 1\n"
+            " 1 2 2\n"
+            " 0 6\n"
+            " 0 1\n"
+            " 0 4\n"
+            " 1 0 1 0 0 0 0\n"
+            " 0.000000 1.350000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+            " 0.000000 0.000000 0.000000 1.500000 0.000000 0.000000 0.000000\n"
+            " 1\n"
+            " Ed,i(1) 1.35*(1)+1.50*(2)\n"
+            " 0 0 0\n"
+            " 0 0 0\n"
+            " 0 0 0\n");
+  EXPECT_EQ(ergebnis, 1);
+}
+
+TEST(Datei, OhneEinwirkungenNurDieZaehlerzeilen) {
+  auto d = NeuerSpeicher();
+  d->m_Norm = 3;
+  d->m_NLf[0] = 4;  // load cases, but not yet classified
+  d->m_BeiwertGesetzt[2] = 1;
+  d->m_NKombe[0] = 7;  // not written without actions
+  int ergebnis = -5;
+  std::string text = Geschrieben(*d, &ergebnis);
+  EXPECT_EQ(text, " 3\n 4 0 0\n 0 0 0\n 0 0 1\n 0 0 0\n");
+  EXPECT_EQ(ergebnis, 0);
+
+  auto gelesen = VollerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, text), 0);
+  EXPECT_EQ(gelesen->m_Norm, 3);
+  EXPECT_EQ(gelesen->m_NLf[0], 4);
+  EXPECT_EQ(gelesen->m_NEinw[1], 0);
+  EXPECT_EQ(gelesen->m_BeiwertGesetzt[2], 1);
+  // Everything the file does not carry keeps its value.
+  auto voll = VollerSpeicher();
+  EXPECT_EQ(gelesen->m_NKombe[0], voll->m_NKombe[0]);
+  EXPECT_EQ(gelesen->m_KolText[1][0], voll->m_KolText[1][0]);
+  EXPECT_EQ(gelesen->m_Gruppe[3][2], voll->m_Gruppe[3][2]);
+}
+
+TEST(Datei, RundreiseAllerVierSysteme) {
+  auto d = VollerSpeicher();
+  d->m_KolText[1][0] = std::string(300, '7') + "*(1)";  // no length limit on a text
+  int geschrieben = 0;
+  std::string text = Geschrieben(*d, &geschrieben);
+  EXPECT_EQ(geschrieben, 2 + 3 + 4 + 5);
+  auto gelesen = NeuerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, text), 2 + 3 + 4 + 5);
+  ErwarteGleicheDateiInhalte(*d, *gelesen);
+  EXPECT_EQ(gelesen->m_EinwLfText[2][1], "3,9,15,21");  // derived while reading
+  EXPECT_EQ(Geschrieben(*gelesen), text);
+}
+
+TEST(Datei, SystemeEinsBisDreiBleibenUnveraendertWennSystemNullNeuEntsteht) {
+  auto d = VollerSpeicher();
+  std::string vorher = Geschrieben(*d);
+  auto gelesen = NeuerSpeicher();
+  Gelesen(*gelesen, vorher);
+  gelesen->m_NKombe[0] = 1;
+  gelesen->m_KolText[0][0] = "1.00*(1)";
+  auto neu = NeuerSpeicher();
+  Gelesen(*neu, Geschrieben(*gelesen));
+  for (int s = 1; s < kSysteme; ++s) {
+    for (int n = 0; n < d->m_NKombe[s]; ++n) EXPECT_EQ(neu->m_KolText[s][n], d->m_KolText[s][n]);
+  }
+  EXPECT_EQ(neu->m_NKombe[0], 1);
+}
+
+TEST(Datei, WindowsZeilenendenUndZusaetzlicheLeerzeichen) {
+  auto d = VollerSpeicher();
+  std::string text = Geschrieben(*d);
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += "\r\n";
+    else if (c == ' ') crlf += " \t ";
+    else crlf += c;
+  }
+  auto gelesen = NeuerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, crlf), 14);
+  ErwarteGleicheDateiInhalte(*d, *gelesen);
+}
+
+// Creates a German locale below a temporary folder (as the test machine may have none installed)
+// and makes it the process's LC_NUMERIC for the object's lifetime.
+class DeutschesZahlenformat {
+ public:
+  DeutschesZahlenformat() {
+    std::string befehl = "localedef -i de_DE -f UTF-8 " + m_ordner.Datei("de_DE.UTF-8") +
+                         " >/dev/null 2>&1";
+    if (std::system(befehl.c_str()) != 0) return;
+    const char* alt = std::getenv("LOCPATH");
+    m_altLocpath = alt ? alt : "";
+    m_hatteLocpath = alt != nullptr;
+    setenv("LOCPATH", m_ordner.pfad().c_str(), 1);
+    m_alt = std::setlocale(LC_NUMERIC, nullptr);
+    m_aktiv = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  }
+  ~DeutschesZahlenformat() {
+    std::setlocale(LC_NUMERIC, m_alt.c_str());
+    if (m_hatteLocpath) setenv("LOCPATH", m_altLocpath.c_str(), 1);
+    else unsetenv("LOCPATH");
+  }
+  bool aktiv() const { return m_aktiv; }
+
+ private:
+  testhilfe::TempOrdner m_ordner;
+  std::string m_alt = "C";
+  std::string m_altLocpath;
+  bool m_hatteLocpath = false;
+  bool m_aktiv = false;
+};
+
+TEST(Datei, DeutschesZahlenformatAendertDieDateiNicht) {
+  auto d = VollerSpeicher();
+  std::string imC = Geschrieben(*d);
+  DeutschesZahlenformat deutsch;
+  if (!deutsch.aktiv()) GTEST_SKIP() << "no German locale could be created (localedef)";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  EXPECT_EQ(Geschrieben(*d), imC);
+  EXPECT_NE(imC.find("1.125000"), std::string::npos);
+  auto gelesen = NeuerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, imC), 14);
+  ErwarteGleicheDateiInhalte(*d, *gelesen);
+}
+
+struct AbgelehnteDatei {
+  const char* name;
+  std::string text;
+};
+
+class AbgelehnteDateiTest : public testing::TestWithParam<AbgelehnteDatei> {};
+
+TEST_P(AbgelehnteDateiTest, LaesstDenSpeicherWieErWar) {
+  auto d = VollerSpeicher();
+  std::string vorher = Geschrieben(*d);
+  EXPECT_EQ(Gelesen(*d, GetParam().text), -1);
+  EXPECT_EQ(Geschrieben(*d), vorher);
+  EXPECT_EQ(d->m_EinwLfText[0][1], VollerSpeicher()->m_EinwLfText[0][1]);
+}
+
+// A valid system body with 1 load case and 1 action, for building refused files around it.
+const std::string kKoerper = " 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n 1 1 1 1 1 1 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbgelehnteDateiTest,
+    testing::Values(
+        AbgelehnteDatei{"ZuVieleLastfaelle", " 1\n 41 1 0\n"},
+        AbgelehnteDatei{"ZuVieleEinwirkungen", " 1\n 2 41 0\n"},
+        AbgelehnteDatei{"NegativeLastfaelle", " 1\n -1 0 0\n"},
+        AbgelehnteDatei{"NegativeEinwirkungen", " 1\n 0 0 0\n 0 -2 0\n"},
+        AbgelehnteDatei{"ZuVieleKombinationen", " 1\n 1 1 0\n" + kKoerper + " 1501\n"},
+        AbgelehnteDatei{"NegativeKombinationen", " 1\n 1 1 0\n" + kKoerper + " -1\n"},
+        AbgelehnteDatei{"NormKeineZahl", " EC2\n 0 0 0\n"},
+        AbgelehnteDatei{"ZaehlerKeineZahl", " 1\n 3 x 0\n"},
+        AbgelehnteDatei{"RealKeineZahl", " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
+                                         " 1,35 1 1 1 1 1 1\n 0\n"},
+        AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
+        AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
+  auto d = VollerSpeicher();
+  auto voll = VollerSpeicher();
+  // System 0 with one combination whose expression is missing; systems 1 to 3 are missing.
+  std::string text = " 1\n 1 1 1\n" + kKoerper + " 1\n Ed,a\n";
+  // Systems 1 to 3 keep their counts, so their bodies count as read with their previous contents.
+  EXPECT_EQ(Gelesen(*d, text), 1 + 3 + 4 + 5);
+  EXPECT_EQ(d->m_Norm, 1);
+  EXPECT_EQ(d->m_KolNachw[0][0], "Ed,a");
+  EXPECT_EQ(d->m_KolText[0][0], voll->m_KolText[0][0]);  // keeps its own previous text
+  EXPECT_EQ(d->m_KolNachw[0][1], voll->m_KolNachw[0][1]);
+  for (int s = 1; s < kSysteme; ++s) {
+    EXPECT_EQ(d->m_NLf[s], voll->m_NLf[s]);
+    EXPECT_EQ(d->m_NEinw[s], voll->m_NEinw[s]);
+  }
+}
+
+TEST(Datei, ZuKurzBeiJedemTokenGibtNieMuell) {
+  auto d = VollerSpeicher();
+  std::string text = Geschrieben(*d);
+  for (size_t ende = 0; ende <= text.size(); ++ende) {
+    if (ende < text.size() && text[ende] != ' ' && text[ende] != '\n') continue;
+    auto gelesen = VollerSpeicher();
+    int e = Gelesen(*gelesen, text.substr(0, ende));
+    EXPECT_GE(e, 0) << ende;
+    // The prefix of a file of the same contents changes nothing at all.
+    ErwarteGleicheDateiInhalte(*d, *gelesen);
+  }
+}
+
+TEST(Datei, ErgebnisZaehltNurGeleseneKoerper) {
+  auto d = NeuerSpeicher();
+  d->m_NKombe[1] = 9;  // no body for system 1 in the file: not counted
+  std::string text = " 0\n 1 1 0\n" + kKoerper + " 2\n KNSW 1.00*(1)\n KNSW 1.75*(1)\n" +
+                     " 0 0 0\n 1 1 0\n" + kKoerper + " 3\n a b\n c d\n e f\n 0 0 0\n";
+  EXPECT_EQ(Gelesen(*d, text), 5);
+  EXPECT_EQ(d->m_NKombe[1], 9);
+  EXPECT_EQ(d->m_KolText[2][2], "f");
+}
+
+TEST(Datei, SichernOhneDateiOderMitAnderemTyp) {
+  auto d = VollerSpeicher();
+  EXPECT_EQ(d->Sichern(nullptr, 1), -1);
+  EXPECT_EQ(d->Sichern(nullptr, -1), -1);
+  std::FILE* f = TextAlsDatei(" 3\n");
+  EXPECT_EQ(d->Sichern(f, 0), 0);
+  EXPECT_EQ(d->Sichern(f, 2), 0);
+  std::fclose(f);
+  EXPECT_EQ(d->m_Norm, 2);
+}
+
+TEST(Datei, SchreibfehlerWirdGemeldet) {
+  auto d = VollerSpeicher();
+  std::FILE* f = std::fopen("/dev/full", "w");
+  if (f == nullptr) GTEST_SKIP() << "/dev/full not available";
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  EXPECT_EQ(d->Sichern(f, -1), -1);
+  std::fclose(f);
+}
+
+}  // namespace
