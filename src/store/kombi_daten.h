@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine_typen.h"
+
 class CKombiGrid;
 struct CLesung;
 
@@ -83,6 +85,15 @@ class CKombiDaten {
   void WaehleBeiwerte(int norm, int a, int art, double& x, double& y) const;
   int ErzeugeLk(int norm, int art, int ausserg, int n, int s);
   // engine: further declarations below this line
+  // The load-case variants of action a (1-based) of system s; none for action 1.
+  CVarianten VariantenDerEinwirkung(int a, int s) const;
+  // The accompanying sets of the leading action a of system s, in their order.
+  CBegleitMengen BegleitMengen(int s, int fuehrend) const;
+  // Brings m_LkLauf in line with the first m_KombiZahl entries of system s: a run begins afresh
+  // when m_KombiZahl is 0; entries that the state does not know are read once.
+  void AbgleichLkLauf(int s);
+  // Scratch state of the generation run in progress (see engine/lk_lauf.h); never saved.
+  CLkLauf m_LkLauf;
 
   // ---- default factors and per-code drivers ---------------------------------------------------
   // Factor texts of action a0 of system s: 3 for DIN 1045, 7 for the other codes.

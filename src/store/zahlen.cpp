@@ -39,16 +39,20 @@ std::string FormatiereFaktor(double wert) {
   if (std::isinf(wert)) return wert < 0 ? "-inf" : "inf";
   // to_chars rounds correctly from the exact binary value, but resolves an exact tie to even.
   // A double lies exactly half-way between two hundredths only when it is an odd multiple of
-  // 1/8 (x.125, x.375, x.625, x.875); those are rounded away from zero here.
-  double achtel = wert * 8.0;  // exact: a power of two
+  // 1/8 (x.125, x.375, x.625, x.875); those are rounded away from zero here. Such a value has
+  // exactly three decimals (.125, .375, .625, .875), so its three-decimal text is exact; dropping
+  // the final 5 and raising the second decimal (2 or 7, never a carry) rounds it up.
+  // From 2^52 on every double is a whole number, and 8 times it might overflow.
+  double achtel = wert * 8.0;  // exact below that bound: a power of two
   double ganzteil = 0.0;
-  if (std::fabs(wert) < 1e12 && std::modf(achtel, &ganzteil) == 0.0 &&
+  if (std::fabs(wert) < 0x1p52 && std::modf(achtel, &ganzteil) == 0.0 &&
       std::fmod(ganzteil, 2.0) != 0.0) {
-    double hundertstel = std::fabs(wert) * 100.0 + 0.5;  // exact for these values
-    auto ganz = static_cast<long long>(hundertstel);
-    std::string ziffern = FormatiereGanzzahl(ganz);
-    if (ziffern.size() < 3) ziffern.insert(0, 3 - ziffern.size(), '0');
-    std::string text = ziffern.substr(0, ziffern.size() - 2) + "." + ziffern.substr(ziffern.size() - 2);
+    char puffer[400];
+    auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed, 3);
+    (void)fehler;
+    std::string text = AusPuffer(puffer, ende - 1);
+    ++text.back();
     return wert < 0 ? "-" + text : text;
   }
   char puffer[400];

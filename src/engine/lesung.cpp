@@ -1,0 +1,84 @@
+#include "engine/lesung.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+constexpr double kToleranz = 0.01;
+
+std::uint64_t Mische(std::uint64_t h, std::uint64_t wert) {
+  // splitmix64 finaliser over the running value.
+  std::uint64_t z = h ^ (wert + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+auto Suche(const std::vector<std::pair<int, double>>& f, int lf) {
+  return std::lower_bound(f.begin(), f.end(), lf,
+                          [](const std::pair<int, double>& e, int l) { return e.first < l; });
+}
+
+bool Nahe(double a, double b) { return std::fabs(a - b) <= kToleranz; }
+
+}  // namespace
+
+double CLesung::Faktor(int lf) const {
+  auto it = Suche(faktoren, lf);
+  return it != faktoren.end() && it->first == lf ? it->second : 0.0;
+}
+
+bool CLesung::Benannt(int lf) const {
+  auto it = Suche(faktoren, lf);
+  return it != faktoren.end() && it->first == lf;
+}
+
+void CLesung::Leeren() {
+  faktoren.clear();
+  anzahl = 0;
+}
+
+bool GleicheWirkung(const CLesung& a, const CLesung& b) {
+  // Both lists are sorted: walk them side by side; a load case in one list only is compared
+  // with 0.
+  auto i = a.faktoren.begin();
+  auto j = b.faktoren.begin();
+  while (i != a.faktoren.end() || j != b.faktoren.end()) {
+    if (j == b.faktoren.end() || (i != a.faktoren.end() && i->first < j->first)) {
+      if (!Nahe(i->second, 0.0)) return false;
+      ++i;
+    } else if (i == a.faktoren.end() || j->first < i->first) {
+      if (!Nahe(0.0, j->second)) return false;
+      ++j;
+    } else {
+      if (!Nahe(i->second, j->second)) return false;
+      ++i;
+      ++j;
+    }
+  }
+  return true;
+}
+
+bool NurDeutlicheFaktoren(const CLesung& lesung) {
+  return std::all_of(lesung.faktoren.begin(), lesung.faktoren.end(),
+                     [](const std::pair<int, double>& e) { return !Nahe(e.second, 0.0); });
+}
+
+std::uint64_t HashExakt(const CLesung& lesung, std::uint64_t label) {
+  std::uint64_t h = Mische(label, 1);
+  for (const auto& [lf, faktor] : lesung.faktoren) {
+    h = Mische(h, static_cast<std::uint64_t>(static_cast<unsigned>(lf)));
+    h = Mische(h, std::bit_cast<std::uint64_t>(faktor));
+  }
+  return h;
+}
+
+std::uint64_t HashLastfaelle(const CLesung& lesung, std::uint64_t label) {
+  std::uint64_t h = Mische(label, 2);
+  for (const auto& e : lesung.faktoren) {
+    h = Mische(h, static_cast<std::uint64_t>(static_cast<unsigned>(e.first)));
+  }
+  return h;
+}

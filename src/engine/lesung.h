@@ -1,0 +1,33 @@
+// The reading of a collective's expression: the factor that the expression puts on each load case.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct CLesung {
+  // (load case, factor), ascending by load case, each load case once. A load case named in
+  // several terms carries the factor of the last of them. Every factor here is non-zero.
+  std::vector<std::pair<int, double>> faktoren;
+  // Load-case entries read; a load case named twice counts twice.
+  int anzahl = 0;
+
+  // The factor on load case lf; 0 when the expression does not name it.
+  double Faktor(int lf) const;
+  // Whether the expression names load case lf.
+  bool Benannt(int lf) const;
+  int Anzahl() const { return anzahl; }
+  void Leeren();
+};
+
+// Equal load effects: every load case within 0.01, an absent load case counting as 0.
+bool GleicheWirkung(const CLesung& a, const CLesung& b);
+
+// Whether every factor of the reading is greater than 0.01 in magnitude. Two such readings can
+// only have equal load effects when they name the same load cases.
+bool NurDeutlicheFaktoren(const CLesung& lesung);
+
+// Hash values for the exact form (load cases and factors, bit for bit) and for the set of load
+// cases named, each mixed with a label's hash.
+std::uint64_t HashExakt(const CLesung& lesung, std::uint64_t label);
+std::uint64_t HashLastfaelle(const CLesung& lesung, std::uint64_t label);

@@ -1,0 +1,102 @@
+#include "engine/varianten.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/meldung.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+// Variants of an additive action are numbered by the bits of a 64-bit word.
+constexpr int kMaxBits = 63;
+
+}  // namespace
+
+void HaengeListenTextAn(const std::vector<int>& lastfaelle, std::string& ziel) {
+  ziel += '(';
+  for (size_t i = 0; i < lastfaelle.size(); ++i) {
+    if (i > 0) ziel += '+';
+    ziel += FormatiereGanzzahl(lastfaelle[i]);
+  }
+  ziel += ')';
+}
+
+CVarianten::CVarianten(int gruppenArt, std::vector<int> lastfaelle)
+    : m_art(gruppenArt), m_lastfaelle(std::move(lastfaelle)) {
+  if (m_art == kArtAdditiv && m_lastfaelle.size() > kMaxBits) m_lastfaelle.resize(kMaxBits);
+}
+
+std::uint64_t CVarianten::Anzahl() const {
+  const auto n = static_cast<unsigned>(m_lastfaelle.size());
+  if (m_art == kArtAdditiv) return n == 0 ? 0 : (std::uint64_t{1} << n) - 1;
+  if (m_art == kArtAlternativ) return n;
+  return 0;
+}
+
+std::vector<int> CVarianten::Lastfaelle(std::uint64_t k) const {
+  std::vector<int> aus;
+  if (k < 1 || k > Anzahl()) return aus;
+  if (m_art == kArtAlternativ) {
+    aus.push_back(m_lastfaelle[k - 1]);
+    return aus;
+  }
+  for (size_t i = 0; i < m_lastfaelle.size(); ++i) {
+    if ((k >> i) & 1U) aus.push_back(m_lastfaelle[i]);
+  }
+  return aus;
+}
+
+void CVarianten::HaengeTextAn(std::uint64_t k, std::string& ziel) const {
+  HaengeListenTextAn(Lastfaelle(k), ziel);
+}
+
+std::string CVarianten::Text(std::uint64_t k) const {
+  std::string text;
+  HaengeTextAn(k, text);
+  return text;
+}
+
+int CKombiDaten::LastfaelleDerEinwirkung(int a0, int (&lf)[kMaxLf], int s) const {
+  std::fill(std::begin(lf), std::end(lf), 0);
+  if (!GueltigesSystem(s)) return 0;
+  const int nLf = std::clamp(m_NLf[s], 0, kMaxLf);
+  int anzahl = 0;
+  for (int j = 1; j <= nLf; ++j) {
+    if (m_LfEinw[s][j - 1] == a0 + 1) lf[anzahl++] = j;
+  }
+  return anzahl;
+}
+
+int CKombiDaten::GruppenArt(int gruppe) {
+  if (gruppe >= 1 && gruppe <= 5) return kArtAdditiv;
+  if (gruppe >= 6 && gruppe <= 10) return kArtAlternativ;
+  if (gruppe == 12) return kArtEigenstaendig;
+  return kArtOhneVarianten;
+}
+
+CVarianten CKombiDaten::VariantenDerEinwirkung(int a, int s) const {
+  if (!GueltigesSystem(s) || a < 2 || a > kMaxEinw) return {};
+  int lf[kMaxLf];
+  const int n = LastfaelleDerEinwirkung(a - 1, lf, s);
+  return CVarianten(GruppenArt(m_Gruppe[s][a - 1]), std::vector<int>(lf, lf + n));
+}
+
+int CKombiDaten::PruefeGruppen(int s) const {
+  if (!GueltigesSystem(s) || m_NEinw[s] <= 1) return 0;
+  const int nEinw = std::min(m_NEinw[s], kMaxEinw);
+  for (int a = 2; a <= nEinw; ++a) {
+    int lf[kMaxLf];
+    const int n = LastfaelleDerEinwirkung(a - 1, lf, s);
+    const int art = GruppenArt(m_Gruppe[s][a - 1]);
+    // An additive action of n load cases has 2^n - 1 variants, an alternative one n.
+    const bool zuViele = (art == kArtAdditiv && (std::uint64_t{1} << n) > 513) ||
+                         (art == kArtAlternativ && n + 1 > 513);
+    if (zuViele) {
+      plattform::Meldung("Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !");
+      return -1;
+    }
+  }
+  return 0;
+}

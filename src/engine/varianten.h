@@ -1,0 +1,38 @@
+// The load-case variants of a variable action: an additive action enters with any non-empty
+// selection of its load cases, an alternative action with exactly one of them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Group kinds, as GruppenArt derives them from a group index.
+inline constexpr int kArtOhneVarianten = 0;  // "ständig", "außerg.Last", anything out of range
+inline constexpr int kArtAdditiv = 1;        // "Verk.1 add " to "Verk.5 add "
+inline constexpr int kArtAlternativ = 2;     // "Verk.1 alt " to "Verk.5 alt "
+inline constexpr int kArtEigenstaendig = 3;  // "G eigenst. "
+
+// Appends the list text of load cases: "(" the numbers joined by "+" ")", e.g. "(1+2+5)".
+void HaengeListenTextAn(const std::vector<int>& lastfaelle, std::string& ziel);
+
+class CVarianten {
+ public:
+  CVarianten() = default;
+  // lastfaelle ascending, as LastfaelleDerEinwirkung lists them.
+  CVarianten(int gruppenArt, std::vector<int> lastfaelle);
+
+  // Additive: 2^n - 1, alternative: n, otherwise 0 (n load cases).
+  std::uint64_t Anzahl() const;
+  bool NimmtTeil() const { return Anzahl() > 0; }
+
+  // Load cases of variant k (1 to Anzahl()), ascending: additive, every load case whose bit is
+  // set in k (the lowest load case in the lowest bit); alternative, the k-th load case.
+  std::vector<int> Lastfaelle(std::uint64_t k) const;
+  // Appends the list text of variant k.
+  void HaengeTextAn(std::uint64_t k, std::string& ziel) const;
+  std::string Text(std::uint64_t k) const;
+
+ private:
+  int m_art = kArtOhneVarianten;
+  std::vector<int> m_lastfaelle;
+};

@@ -1,0 +1,135 @@
+// Load cases of an action, group kinds, variants, accompanying sets and the group-size check.
+#include "engine/varianten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/begleit_mengen.h"
+#include "platform/meldung.h"
+#include "platform/script/skript_meldung.h"
+#include "store/kombi_daten.h"
+#include "test_system.h"
+
+namespace {
+
+std::vector<std::string> AlleTexte(const CVarianten& v) {
+  std::vector<std::string> aus;
+  for (std::uint64_t k = 1; k <= v.Anzahl(); ++k) aus.push_back(v.Text(k));
+  return aus;
+}
+
+std::vector<std::vector<int>> AlleMengen(CBegleitMengen mengen) {
+  std::vector<std::vector<int>> aus;
+  while (mengen.Naechste()) aus.push_back(mengen.Mitglieder());
+  return aus;
+}
+
+TEST(LastfaelleDerEinwirkung, ListsTheLoadCasesOfAnAction) {
+  auto d = testsystem::Neu(2, {2, 1, 2, 0, 3, 2}, {0, 1, 6}, 1);
+  int lf[kMaxLf];
+  lf[5] = 99;
+  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 1), 3);
+  EXPECT_EQ((std::vector<int>(lf, lf + 4)), (std::vector<int>{1, 3, 6, 0}));
+  EXPECT_EQ(lf[5], 0);
+  EXPECT_EQ(d->LastfaelleDerEinwirkung(0, lf, 1), 1);
+  EXPECT_EQ(lf[0], 2);
+  EXPECT_EQ(d->LastfaelleDerEinwirkung(3, lf, 1), 0);
+  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 0), 0);  // another system
+  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 4), 0);  // no such system
+}
+
+TEST(GruppenArt, ByRangeOfTheIndex) {
+  const int erwartet[] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0, 3};
+  for (int g = 0; g < 13; ++g) EXPECT_EQ(CKombiDaten::GruppenArt(g), erwartet[g]) << g;
+  EXPECT_EQ(CKombiDaten::GruppenArt(-1), 0);
+  EXPECT_EQ(CKombiDaten::GruppenArt(13), 0);
+}
+
+TEST(Varianten, AdditiveAlternativeAndNone) {
+  // Load cases 3, 4, 6 to action 2; 5, 7 to action 3.
+  auto d = testsystem::Neu(2, {1, 1, 2, 2, 3, 2, 3}, {0, 1, 6});
+  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(2, 0)),
+            (std::vector<std::string>{"(3)", "(4)", "(3+4)", "(6)", "(3+6)", "(4+6)", "(3+4+6)"}));
+  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(3, 0)), (std::vector<std::string>{"(5)", "(7)"}));
+  EXPECT_FALSE(d->VariantenDerEinwirkung(1, 0).NimmtTeil());  // the permanent action
+  for (int gruppe : {0, 11, 12, -1, 13}) {
+    d->m_Gruppe[0][1] = gruppe;
+    EXPECT_FALSE(d->VariantenDerEinwirkung(2, 0).NimmtTeil()) << gruppe;
+  }
+  d->m_Gruppe[0][1] = 5;
+  EXPECT_EQ(d->VariantenDerEinwirkung(2, 0).Anzahl(), 7u);
+  d->m_Gruppe[0][1] = 10;
+  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(2, 0)),
+            (std::vector<std::string>{"(3)", "(4)", "(6)"}));
+}
+
+TEST(Varianten, FortyLoadCasesAreNumberedLazily) {
+  std::vector<int> lf(40);
+  for (int j = 0; j < 40; ++j) lf[j] = j + 1;
+  CVarianten v(kArtAdditiv, lf);
+  EXPECT_EQ(v.Anzahl(), (std::uint64_t{1} << 40) - 1);
+  EXPECT_EQ(v.Text(v.Anzahl()).size(), std::string("(1+2+3+4+5+6+7+8+9)").size() + 31 * 3);
+  EXPECT_EQ(v.Text(std::uint64_t{1} << 39), "(40)");
+  EXPECT_TRUE(v.Lastfaelle(0).empty());
+  EXPECT_TRUE(v.Lastfaelle(v.Anzahl() + 1).empty());
+}
+
+TEST(BegleitMengen, OrderedByTheirBinaryNumber) {
+  EXPECT_EQ(AlleMengen(CBegleitMengen({2, 4, 5})),
+            (std::vector<std::vector<int>>{{2}, {4}, {2, 4}, {5}, {2, 5}, {4, 5}, {2, 4, 5}}));
+  EXPECT_TRUE(AlleMengen(CBegleitMengen(std::vector<int>{})).empty());
+
+  // Action 3 has no load case, action 5 is of group "außerg.Last": neither takes part.
+  auto d = testsystem::Neu(2, {1, 2, 4, 5}, {0, 1, 1, 6, 11});
+  EXPECT_EQ(AlleMengen(d->BegleitMengen(0, 3)), (std::vector<std::vector<int>>{{2}, {4}, {2, 4}}));
+  EXPECT_EQ(AlleMengen(d->BegleitMengen(0, 2)), (std::vector<std::vector<int>>{{4}}));
+}
+
+TEST(BegleitMengen, ManyActionsAreEnumeratedOneByOne) {
+  std::vector<int> kandidaten;
+  for (int b = 2; b <= 40; ++b) kandidaten.push_back(b);
+  CBegleitMengen mengen(kandidaten);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(mengen.Naechste());
+  EXPECT_EQ(mengen.Mitglieder(), (std::vector<int>{2, 4}));  // set number 5
+}
+
+TEST(PruefeGruppen, RefusesAnAdditiveActionOfTenLoadCases) {
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl(skript);
+  // Action 2 additive, action 3 alternative with 30 load cases, action 4 additive.
+  std::vector<int> lfEinw = {1};
+  for (int j = 0; j < 9; ++j) lfEinw.push_back(2);
+  for (int j = 0; j < 30; ++j) lfEinw.push_back(3);
+  auto d = testsystem::Neu(2, lfEinw, {0, 1, 6, 1});
+  EXPECT_EQ(d->PruefeGruppen(0), 0);  // 9 load cases: 511 variants
+  EXPECT_TRUE(skript.Texte().empty());
+
+  d->m_LfEinw[0][39] = 2;  // the tenth load case of action 2
+  d->m_Gruppe[0][2] = 12;  // "G eigenst." is not tested
+  EXPECT_EQ(d->PruefeGruppen(0), -1);
+  EXPECT_EQ(skript.Texte(),
+            std::vector<std::string>{"Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !"});
+
+  skript.Leeren();
+  d->m_Gruppe[0][1] = 0;  // a permanent action with many load cases passes
+  EXPECT_EQ(d->PruefeGruppen(0), 0);
+  d->m_NEinw[0] = 1;
+  d->m_Gruppe[0][0] = 1;
+  EXPECT_EQ(d->PruefeGruppen(0), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+}
+
+TEST(PruefeGruppen, ShowsOneMessageForTheLowestOffender) {
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl(skript);
+  std::vector<int> lfEinw = {1};
+  for (int j = 0; j < 10; ++j) lfEinw.push_back(2);
+  for (int j = 0; j < 10; ++j) lfEinw.push_back(3);
+  auto d = testsystem::Neu(2, lfEinw, {0, 3, 4});
+  EXPECT_EQ(d->PruefeGruppen(0), -1);
+  EXPECT_EQ(skript.Texte().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Reading an expression into a factor per load case.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/lesung.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+
+namespace {
+
+struct CFall {
+  const char* name;
+  std::string text;
+  int anzahl;
+  std::map<int, double> faktoren;  // every load case named, with its factor
+};
+
+TEST(ZerlegeKriterium, ReadsFactorsPerLoadCase) {
+  const CFall faelle[] = {
+      {"plain expression", "1.35*(1+2)+1.50*(3)", 3, {{1, 1.35}, {2, 1.35}, {3, 1.50}}},
+      {"decimal comma", "1,35*(1+2)", 2, {{1, 1.35}, {2, 1.35}}},
+      {"later term wins, both entries count", "1.35*(1+2)+1.50*(2)", 3, {{1, 1.35}, {2, 1.50}}},
+      {"zero factor ends the reading", "1.35*(1)+0.00*(2)+1.50*(3)", 1, {{1, 1.35}}},
+      {"minus is skipped", "-1.50*(3)", 1, {{3, 1.50}}},
+      {"negative factor of a generated term", "1.35*(1)+-0.50*(3)", 2, {{1, 1.35}, {3, 0.50}}},
+      {"no factor", "(3)", 0, {}},
+      {"empty factor", "*(3)", 0, {}},
+      {"empty text", "", 0, {}},
+      {"blanks and letters are skipped", " 1.35 * ( 1 + 2 ) x", 2, {{1, 1.35}, {2, 1.35}}},
+      {"zero member ends the term", "1.35*(0+3)+1.50*(4)", 1, {{4, 1.50}}},
+      {"empty last member", "1.35*(1+)", 1, {{1, 1.35}}},
+      {"open term counts its members so far", "1.35*(1+2", 1, {{1, 1.35}}},
+      {"factor read as a leading number", "1.2.3*(1)", 1, {{1, 1.2}}},
+      {"member read as its leading digits", "1.00*(2.7)", 1, {{2, 1.0}}},
+      {"load cases above 40", "1.00*(41+1000)", 2, {{41, 1.0}, {1000, 1.0}}},
+      {"load case named twice in one term", "2.00*(5+5)", 2, {{5, 2.0}}},
+  };
+  CKombiDaten d;
+  for (const CFall& f : faelle) {
+    CLesung l;
+    EXPECT_EQ(d.ZerlegeKriterium(f.text, l), f.anzahl) << f.name;
+    EXPECT_EQ(l.Anzahl(), f.anzahl) << f.name;
+    ASSERT_EQ(l.faktoren.size(), f.faktoren.size()) << f.name;
+    for (const auto& [lf, faktor] : f.faktoren) {
+      EXPECT_EQ(l.Faktor(lf), faktor) << f.name << " Lf " << lf;
+      EXPECT_TRUE(l.Benannt(lf)) << f.name << " Lf " << lf;
+    }
+    EXPECT_EQ(l.Faktor(6), f.faktoren.count(6) ? f.faktoren.at(6) : 0.0) << f.name;
+  }
+}
+
+TEST(ZerlegeKriterium, ReadsLongTextsWithoutLimit) {
+  // 120 terms of 60 members each: far beyond 199 characters, 40 terms and 40 load cases.
+  std::string text;
+  for (int g = 0; g < 120; ++g) {
+    if (g > 0) text += "+";
+    text += "1.25*(";
+    for (int j = 1; j <= 60; ++j) text += (j > 1 ? "+" : "") + std::to_string(g * 60 + j);
+    text += ")";
+  }
+  text += "+3.00*(123456789012)";  // clamped to the largest int, read like any other number
+  CKombiDaten d;
+  CLesung l;
+  EXPECT_EQ(d.ZerlegeKriterium(text, l), 120 * 60 + 1);
+  EXPECT_EQ(l.Faktor(7200), 1.25);
+  EXPECT_EQ(l.Faktor(2147483647), 3.0);
+  EXPECT_EQ(l.Faktor(7201), 0.0);
+}
+
+TEST(ZerlegeKriterium, ReusedReadingStartsEmpty) {
+  CKombiDaten d;
+  CLesung l;
+  d.ZerlegeKriterium("1.00*(1+2+3)", l);
+  EXPECT_EQ(d.ZerlegeKriterium("2.00*(4)", l), 1);
+  EXPECT_EQ(l.Faktor(1), 0.0);
+  EXPECT_EQ(l.faktoren.size(), 1u);
+}
+
+TEST(SetzeKTxt, LabelsAndReverseTest) {
+  CKombiDaten d;
+  struct CLabel {
+    int norm, art;
+    std::string erwartet;  // empty: the label stays as it was
+  };
+  const CLabel labels[] = {
+      {0, 0, "KNSW"},     {0, 1, "Regelb."}, {0, 2, Cp1252("Rißn.")},
+      {0, 3, ""},         {0, 4, ""},        {1, 0, "Ed,i(1)"},
+      {1, 1, "Ed,i(2)"},  {2, 2, "Ed,a"},    {2, 3, "Ed,perm"},
+      {3, 4, "Ed,frequ"}, {3, 5, "Ed,infr"}, {2, 6, ""},
+      {1, -1, ""},        {4, 0, ""},        {-1, 0, ""},
+  };
+  for (const CLabel& f : labels) {
+    std::string label = "alt";
+    EXPECT_EQ(d.SetzeKTxt(f.norm, f.art, label, 0), -1);
+    EXPECT_EQ(label, f.erwartet.empty() ? "alt" : f.erwartet) << f.norm << "/" << f.art;
+  }
+
+  auto test = [&](int norm, std::string label) { return d.SetzeKTxt(norm, 0, label, 1); };
+  EXPECT_GE(test(1, "Ed,perm"), 0);
+  EXPECT_GE(test(3, "Ed,i(1)"), 0);
+  EXPECT_EQ(test(1, "ed,perm"), -1);
+  EXPECT_EQ(test(1, "Ed,perm "), -1);
+  EXPECT_EQ(test(1, "KNSW"), -1);
+  EXPECT_EQ(test(1, ""), -1);
+  EXPECT_EQ(test(0, Cp1252("Rißn.")), 2);
+  EXPECT_EQ(test(0, "KNSW"), 0);
+  EXPECT_EQ(test(0, "Ed,a"), -1);
+  EXPECT_EQ(test(0, ""), -1);
+  EXPECT_EQ(test(5, "KNSW"), -1);
+
+  std::string label = "KNSW";
+  EXPECT_EQ(d.SetzeKTxt(0, 0, label, 2), -1);
+  EXPECT_EQ(label, "KNSW");
+}
+
+}  // namespace
