@@ -17,8 +17,20 @@ namespace {
 
 std::string Liste(const std::vector<int>& lf) {
   std::string t = "(";
-  for (size_t i = 0; i < lf.size(); ++i) t += (i ? "+" : "") + std::to_string(lf[i]);
+  for (size_t i = 0; i < lf.size(); ++i) {
+    if (i > 0) t += '+';
+    t += std::to_string(lf[i]);
+  }
   return t + ")";
+}
+
+// "+f*(list)", built piece by piece.
+std::string Term(double faktor, const std::string& liste) {
+  std::string t = "+";
+  t += FormatiereFaktor(faktor);
+  t += '*';
+  t += liste;
+  return t;
 }
 
 // The plain walk: permanent collective, each leading action alone, each leading action with each
@@ -66,12 +78,12 @@ void PlainWalk(CKombiDaten& d, int norm, int art, int ausserg, int n, int s) {
   auto begleitTerm = [&](int b, size_t variante) {
     const double f = begleit(b);
     if (f == 0.0) variante = 0;  // a factor of 0 always names the first variant
-    return "+" + FormatiereFaktor(f) + "*" + varianten[b][variante];
+    return Term(f, varianten[b][variante]);
   };
   d.SpeicherLk(basis, label, s);
   for (int a = 2; a <= n; ++a) {
     for (const std::string& w : varianten[a]) {
-      d.SpeicherLk(basis + "+" + FormatiereFaktor(fuehr(a)) + "*" + w, label, s);
+      d.SpeicherLk(basis + Term(fuehr(a), w), label, s);
     }
   }
   for (int a = 2; a <= n; ++a) {
@@ -80,7 +92,7 @@ void PlainWalk(CKombiDaten& d, int norm, int art, int ausserg, int n, int s) {
       if (b != a && !varianten[b].empty()) m.push_back(b);
     }
     for (const std::string& w : varianten[a]) {
-      const std::string kopf = basis + "+" + FormatiereFaktor(fuehr(a)) + "*" + w;
+      const std::string kopf = basis + Term(fuehr(a), w);
       for (std::uint64_t maske = 1; maske < (std::uint64_t{1} << m.size()); ++maske) {
         std::vector<int> menge;
         for (size_t i = 0; i < m.size(); ++i) {

@@ -57,7 +57,10 @@ TEST(ZerlegeKriterium, ReadsLongTextsWithoutLimit) {
   for (int g = 0; g < 120; ++g) {
     if (g > 0) text += "+";
     text += "1.25*(";
-    for (int j = 1; j <= 60; ++j) text += (j > 1 ? "+" : "") + std::to_string(g * 60 + j);
+    for (int j = 1; j <= 60; ++j) {
+      if (j > 1) text += '+';
+      text += std::to_string(g * 60 + j);
+    }
     text += ")";
   }
   text += "+3.00*(123456789012)";  // clamped to the largest int, read like any other number

@@ -1,0 +1,269 @@
+// The per-code drivers: which requests they make, in which order, with which factors.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../engine/test_system.h"
+#include "platform/meldung.h"
+#include "platform/script/skript_meldung.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+
+namespace {
+
+using testsystem::Liste;
+using Texte = std::vector<std::string>;
+
+// Load cases 1, 2 to the permanent action 1; 3 to action 2 ("Verk.1 add "), 6 to action 3
+// ("Verk.1 alt "), and 4, 5, 7 to action 4 ("außerg.Last").
+std::unique_ptr<CKombiDaten> System(int norm) {
+  auto d = testsystem::Neu(norm, {1, 1, 2, 4, 4, 3, 4}, {0, 1, 6, 11});
+  auto setze = [&](int a0, std::vector<double> w) {
+    for (int k = 0; k < 7; ++k) d->m_Beiwert[k][0][a0] = w[k];
+  };
+  setze(0, {1.0, 1.35, 0, 0, 0, 0, 0});
+  setze(1, {0, 0, 0, 1.5, 0.7, 0.5, 0.3});
+  setze(2, {0, 0, 0, 1.5, 0.6, 0.5, 0.0});
+  setze(3, {0, 0, 0, 0, 0, 0, 0});
+  d->m_BeiwertGesetzt[0] = 1;
+  return d;
+}
+
+void Kreuze(CKombiDaten& d, std::vector<int> arten) {
+  for (int k : arten) d.m_Nachweis[0][k] = 1;
+}
+
+// The collectives of kind 1 for one accidental load case.
+Texte Ausserg(const std::string& staendig, const std::string& akz) {
+  const std::string b = "Ed,i(2) | " + staendig + "*(1+2)" + akz;
+  return {b, b + "+0.50*(3)", b + "+0.50*(6)", b + "+0.50*(6)+0.30*(3)"};
+}
+
+Texte Verbinde(std::vector<Texte> teile) {
+  Texte aus;
+  for (const Texte& t : teile) aus.insert(aus.end(), t.begin(), t.end());
+  return aus;
+}
+
+const Texte kGrundkombinationen = {
+    "Ed,i(1) | 1.35*(1+2)",
+    "Ed,i(1) | 1.35*(1+2)+1.50*(3)",
+    "Ed,i(1) | 1.35*(1+2)+1.50*(6)",
+    "Ed,i(1) | 1.35*(1+2)+1.50*(3)+0.90*(6)",
+    "Ed,i(1) | 1.35*(1+2)+1.50*(6)+1.05*(3)",
+};
+
+TEST(ErzeugeLkDin10451, KindsZeroAndThree) {
+  auto d = System(1);
+  Kreuze(*d, {0, 3});
+  d->ErzeugeLkDin10451(0);
+  // Kind 3: 1.0 on the permanent action and as gamma, psi 1 leading, psi 2 accompanying; action
+  // 3 accompanies with psi 2 = 0, so those collectives repeat earlier ones.
+  EXPECT_EQ(Liste(*d), Verbinde({kGrundkombinationen,
+                                 {"Ed,perm | 1.00*(1+2)", "Ed,perm | 1.00*(1+2)+0.50*(3)",
+                                  "Ed,perm | 1.00*(1+2)+0.50*(6)",
+                                  "Ed,perm | 1.00*(1+2)+0.50*(6)+0.30*(3)"}}));
+  EXPECT_EQ(d->m_NKombe[0], 9);
+  EXPECT_EQ(d->m_KombiZahl, 9);
+}
+
+TEST(ErzeugeLkDin10451, AccidentalLoadCasesInAscendingOrder) {
+  auto d = System(1);
+  Kreuze(*d, {1});
+  d->ErzeugeLkDin10451(0);
+  EXPECT_EQ(Liste(*d), Verbinde({Ausserg("1.35", "+1.00*(4)"), Ausserg("1.35", "+1.00*(5)"),
+                                 Ausserg("1.35", "+1.00*(7)")}));
+}
+
+TEST(ErzeugeLkDin10451, OnlyTheLastAccidentalActionCounts) {
+  auto d = System(1);
+  Kreuze(*d, {1});
+  d->m_Gruppe[0][1] = 11;  // action 2 is accidental too, but before action 4
+  d->ErzeugeLkDin10451(0);
+  const Texte erwartet = {
+      "Ed,i(2) | 1.35*(1+2)+1.00*(4)", "Ed,i(2) | 1.35*(1+2)+1.00*(4)+0.50*(6)",
+      "Ed,i(2) | 1.35*(1+2)+1.00*(5)", "Ed,i(2) | 1.35*(1+2)+1.00*(5)+0.50*(6)",
+      "Ed,i(2) | 1.35*(1+2)+1.00*(7)", "Ed,i(2) | 1.35*(1+2)+1.00*(7)+0.50*(6)"};
+  EXPECT_EQ(Liste(*d), erwartet);
+
+  d->m_Gruppe[0][3] = 0;  // now action 2 is the last one
+  d->ErzeugeLkDin10451(0);
+  EXPECT_EQ(Liste(*d),
+            (Texte{"Ed,i(2) | 1.35*(1+2)+1.00*(3)", "Ed,i(2) | 1.35*(1+2)+1.00*(3)+0.50*(6)"}));
+}
+
+TEST(ErzeugeLkDin10451, AccidentalActionWithoutLoadCase) {
+  for (bool ohneGruppe : {false, true}) {
+    auto d = System(1);
+    Kreuze(*d, {1});
+    if (ohneGruppe) {
+      d->m_Gruppe[0][3] = 0;  // no action of group "außerg.Last" at all
+    } else {
+      for (int j : {3, 4, 6}) d->m_LfEinw[0][j] = 0;
+    }
+    d->ErzeugeLkDin10451(0);
+    EXPECT_EQ(d->m_NKombe[0], 0) << ohneGruppe;
+
+    // The second pass makes its one request without an accidental load case.
+    d->m_Nachweis[0][6] = 1;
+    d->ErzeugeLkDin10451(0);
+    EXPECT_EQ(Liste(*d), Ausserg("1.00", "")) << ohneGruppe;
+  }
+}
+
+TEST(ErzeugeLkDin10451, SecondPassWithGamGInf) {
+  auto d = System(1);
+  Kreuze(*d, {0, 1, 6});
+  d->ErzeugeLkDin10451(0);
+  Texte zweiterDurchgang;
+  for (std::string t : kGrundkombinationen) {
+    zweiterDurchgang.push_back(t.replace(t.find("1.35"), 4, "1.00"));
+  }
+  EXPECT_EQ(
+      Liste(*d),
+      Verbinde({kGrundkombinationen, Ausserg("1.35", "+1.00*(4)"), Ausserg("1.35", "+1.00*(5)"),
+                Ausserg("1.35", "+1.00*(7)"), zweiterDurchgang, Ausserg("1.00", "+1.00*(4)"),
+                Ausserg("1.00", "+1.00*(5)"), Ausserg("1.00", "+1.00*(7)"), Ausserg("1.00", "")}));
+}
+
+TEST(ErzeugeLkDin10451, SecondPassOnlyForKindsZeroAndOne) {
+  auto d = System(1);
+  Kreuze(*d, {2, 6});
+  d->ErzeugeLkDin10451(0);
+  EXPECT_EQ(Liste(*d), (Texte{"Ed,a | 1.00*(1+2)", "Ed,a | 1.00*(1+2)+0.30*(3)"}));
+
+  // With gam G inf equal to gam G sup the second pass of kind 0 repeats the first.
+  auto e = System(1);
+  Kreuze(*e, {0, 6});
+  e->m_Beiwert[0][0][0] = 1.35;
+  e->ErzeugeLkDin10451(0);
+  EXPECT_EQ(Liste(*e), kGrundkombinationen);
+}
+
+TEST(ErzeugeLkDin10451, NoKindTicked) {
+  auto d = System(1);
+  d->m_NKombe[0] = 3;
+  d->m_Nachweis[0][6] = 1;
+  d->ErzeugeLkDin10451(0);
+  EXPECT_EQ(d->m_NKombe[0], 0);
+  EXPECT_EQ(d->m_KombiZahl, 0);
+}
+
+TEST(ErzeugeLkEc2, SameAsDin10451) {
+  auto a = System(1);
+  auto b = System(2);
+  for (auto* d : {a.get(), b.get()}) Kreuze(*d, {0, 1, 2, 3, 4, 5, 6});
+  a->ErzeugeLkDin10451(0);
+  b->ErzeugeLkEc2(0);
+  EXPECT_EQ(Liste(*a), Liste(*b));
+  EXPECT_GT(a->m_NKombe[0], 30);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(a->m_FaktStaendig[j], b->m_FaktStaendig[j]);
+    EXPECT_EQ(a->m_FaktGamma[j], b->m_FaktGamma[j]);
+    EXPECT_EQ(a->m_FaktPsi0[j], b->m_FaktPsi0[j]);
+    EXPECT_EQ(a->m_FaktPsi1[j], b->m_FaktPsi1[j]);
+    EXPECT_EQ(a->m_FaktPsi2[j], b->m_FaktPsi2[j]);
+  }
+}
+
+TEST(ErzeugeLkSia162, IgnoresPsi1AndPsi2) {
+  auto a = System(3);
+  auto b = System(3);
+  for (auto* d : {a.get(), b.get()}) Kreuze(*d, {0, 1, 2, 3, 4, 5, 6});
+  b->m_Beiwert[5][0][1] = 0.9;
+  b->m_Beiwert[6][0][1] = 0.0;
+  b->m_Beiwert[5][0][2] = 0.1;
+  b->m_Beiwert[6][0][2] = 0.8;
+  a->ErzeugeLkSia162(0);
+  b->ErzeugeLkSia162(0);
+  EXPECT_EQ(Liste(*a), Liste(*b));
+  // Kind 3 gives every variable action 1.0; kind 5 the accompanying ones psi 0 without gamma.
+  const Texte liste = Liste(*a);
+  auto enthaelt = [&](const std::string& t) {
+    return std::find(liste.begin(), liste.end(), t) != liste.end();
+  };
+  EXPECT_TRUE(enthaelt("Ed,perm | 1.00*(1+2)+1.00*(3)+1.00*(6)"));
+  EXPECT_TRUE(enthaelt("Ed,infr | 1.00*(1+2)+1.00*(3)+0.60*(6)"));
+  EXPECT_TRUE(enthaelt("Ed,i(1) | 1.35*(1+2)+1.50*(3)+0.60*(6)"));
+}
+
+TEST(ErzeugeLkDin1045, KindsInOrderWithTheirFactorSlots) {
+  auto d = testsystem::Neu(0, {1, 2, 3}, {0, 1, 6});
+  // Slots: 0 gamma Regel, 1 gamma Riß, 2 gamma KNSW.
+  const double b[3][3] = {{1.0, 1.0, 1.0}, {1.0, 0.8, 0.6}, {1.75, 1.75, 1.75}};
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 3; ++j) d->m_Beiwert[k][0][j] = b[k][j];
+  }
+  Kreuze(*d, {0, 1, 2});
+  d->ErzeugeLkDin1045(0);
+  const std::string r = Cp1252("Rißn.") + " | ";
+  EXPECT_EQ(Liste(*d), (Texte{
+                           "KNSW | 1.75*(1)",
+                           "KNSW | 1.75*(1)+1.75*(2)",
+                           "KNSW | 1.75*(1)+1.75*(3)",
+                           "KNSW | 1.75*(1)+1.75*(2)+1.75*(3)",
+                           "Regelb. | 1.00*(1)",
+                           "Regelb. | 1.00*(1)+1.00*(2)",
+                           "Regelb. | 1.00*(1)+1.00*(3)",
+                           "Regelb. | 1.00*(1)+1.00*(2)+1.00*(3)",
+                           r + "1.00*(1)",
+                           r + "1.00*(1)+0.80*(2)",
+                           r + "1.00*(1)+0.60*(3)",
+                           r + "1.00*(1)+0.80*(2)+0.60*(3)",
+                       }));
+}
+
+TEST(Treiber, PermanentActionWithoutLoadCaseChangesNothing) {
+  using Treiber = void (CKombiDaten::*)(int);
+  for (Treiber t : {&CKombiDaten::ErzeugeLkDin1045, &CKombiDaten::ErzeugeLkDin10451,
+                    &CKombiDaten::ErzeugeLkEc2, &CKombiDaten::ErzeugeLkSia162}) {
+    auto d = System(1);
+    Kreuze(*d, {0, 1, 2, 3, 4, 5, 6});
+    d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 0;
+    d->m_KolText[0][0] = "1.35*(1)";
+    d->m_KolNachw[0][0] = "Ed,i(1)";
+    d->m_NKombe[0] = 1;
+    (d.get()->*t)(0);
+    EXPECT_EQ(Liste(*d), Texte{"Ed,i(1) | 1.35*(1)"});
+    EXPECT_EQ(d->m_KolText[0][1], "");
+
+    d->m_NEinw[0] = 0;  // and a system without actions
+    (d.get()->*t)(0);
+    EXPECT_EQ(d->m_NKombe[0], 1);
+  }
+}
+
+TEST(Treiber, RunEndsAtTheLimit) {
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl(skript);
+  // Forty actions of one load case each give far more than 1500 collectives.
+  std::vector<int> lfEinw(40);
+  for (int j = 0; j < 40; ++j) lfEinw[j] = j + 1;
+  auto d = testsystem::Neu(2, lfEinw, std::vector<int>(40, 1));
+  d->m_Beiwert[1][0][0] = 1.35;
+  for (int j = 1; j < 40; ++j) {
+    d->m_Beiwert[3][0][j] = 1.5;
+    d->m_Beiwert[4][0][j] = 0.7;
+  }
+  d->m_KolText[1][0] = "1.00*(1)";
+  d->m_NKombe[1] = 1;
+  Kreuze(*d, {0, 3, 6});
+  d->ErzeugeLkEc2(0);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
+  EXPECT_EQ(d->m_KolNachw[0][kMaxKombi - 1], "Ed,i(1)");
+  EXPECT_EQ(d->m_NKombe[1], 1);
+  EXPECT_EQ(d->m_KolText[1][0], "1.00*(1)");
+
+  // The next run starts afresh.
+  skript.Leeren();
+  d->m_NEinw[0] = 3;
+  d->m_Nachweis[0][3] = d->m_Nachweis[0][6] = 0;
+  d->ErzeugeLkEc2(0);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(d->m_NKombe[0], 5);
+}
+
+}  // namespace
