@@ -64,7 +64,7 @@ int CKombiDaten::UebernehmeKollektive(CKombiGrid& grid, int s) {
   bool fehler = false;
   for (int r = 1; r <= zeilen; ++r) {
     if (PruefeKriterium(grid.LeseText(r, kSpalteKriterium)) < 0) {
-      meldung += " (" + std::to_string(r) + ")";
+      meldung += " (" + FormatiereGanzzahl(r) + ")";
       fehler = true;
     }
   }
