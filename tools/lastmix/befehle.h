@@ -6,8 +6,18 @@
 
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitAufruf = 64;        // wrong usage
-inline constexpr int kExitKeineDatei = 2;     // file missing or not readable
-inline constexpr int kExitAbgelehnt = 3;      // file holds no valid data
+inline constexpr int kExitAufruf = 64;           // wrong usage
+inline constexpr int kExitKeineDatei = 2;        // file missing or not readable
+inline constexpr int kExitAbgelehnt = 3;         // file holds no valid data
+inline constexpr int kExitNormUnbekannt = 4;     // stored design code outside 0..3
+inline constexpr int kExitNichtsErzeugt = 5;     // generation refused, nothing generated
+inline constexpr int kExitZeilenAbgelehnt = 6;   // collective rows refused, file not written
+inline constexpr int kExitNichtGeschrieben = 7;  // file could not be written
 
 int BefehlRead(const std::vector<std::string>& argumente);
+int BefehlGenerate(const std::vector<std::string>& argumente);
+int BefehlShow(const std::vector<std::string>& argumente);
+
+// Reads the data file at pfad into the store. kExitOk, or the status of the failure after its
+// message on stderr.
+int LeseDateiInSpeicher(const std::string& pfad);

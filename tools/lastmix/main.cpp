@@ -15,12 +15,23 @@ const char* const kHilfe =
     "  read DATEI   Gibt die Bildungskriterien aus, die die Datei dem Hauptprogramm\n"
     "               übergibt (wie LeseLastmixDaten), eines je Zeile, in Übergabe-\n"
     "               reihenfolge: erst System 0, dann die Systeme 1 bis 3.\n"
+    "  generate DATEI\n"
+    "               Erzeugt die Lastkollektive von System 0 mit den Beiwerten und\n"
+    "               Nachweisen der Datei, wie \"LASTKOLLEKTIVE ERZEUGEN\" und \"OK\" im\n"
+    "               Dialog der gespeicherten Bemessungsvorschrift, und schreibt die\n"
+    "               Datei zurück. Meldungen erscheinen auf der Fehlerausgabe.\n"
+    "  show DATEI   Zeigt den Inhalt der Datei lesbar an: Vorschrift, Lastfälle,\n"
+    "               Einwirkungen mit ihren Beiwerten, Nachweise und Lastkollektive.\n"
     "  --help       Zeigt diese Hilfe.\n"
     "\n"
     "Rückgabewerte:\n"
-    "  0   erfolgreich\n"
+    "  0   erfolgreich (generate: Datei geschrieben)\n"
     "  2   Datei fehlt oder kann nicht gelesen werden\n"
     "  3   Datei enthält keine gültigen Lastmix-Daten\n"
+    "  4   generate: gespeicherte Bemessungsvorschrift unbekannt (nicht 0 bis 3)\n"
+    "  5   generate: nichts erzeugt (keine Einwirkungen, Einwirkung 1 ohne Lastfall)\n"
+    "  6   generate: Lastkollektive abgelehnt (Eingabefehler), Datei unverändert\n"
+    "  7   generate: Datei kann nicht geschrieben werden\n"
     "  64  falscher Aufruf\n";
 
 }  // namespace
@@ -38,6 +49,8 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   if (befehl == "read") return BefehlRead(argumente);
+  if (befehl == "generate") return BefehlGenerate(argumente);
+  if (befehl == "show") return BefehlShow(argumente);
   std::fprintf(stderr, "lastmix: unbekannter Befehl \"%s\"\n\n%s", befehl.c_str(), kHilfe);
   return kExitAufruf;
 }

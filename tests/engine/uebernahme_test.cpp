@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/grid/kombi_grid.h"
+#include "platform/script/skript_meldung.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+
+namespace {
+
+TEST(PruefeKriterium, ZaehltKlammernSterneUndLeerraum) {
+  struct Fall {
+    const char* text;
+    int ergebnis;
+  };
+  const Fall faelle[] = {
+      {"1.35*(1+2)+1.50*(3)", 0},
+      {"", 0},
+      {"abc", 0},
+      {"1.35*(1)+-0.50*(3)", 0},
+      {"1,5*(3)", 0},
+      {"*(3)", 0},
+      {"1.35*(1+2)+1.50*3", -1},     // one "(", two "*", one ")"
+      {"1.35*(1+2) +1.50*(3)", -1},  // blank
+      {" 1.35*(1+2)", -1},
+      {"(1+2)", -1},
+      {"1.35*(1+2", -1},
+      {"1.35*(1+2))", -1},
+      // Any white space would split the expression into two tokens of the data file.
+      {"1.35*(1)\t", -1},
+      {"1.35*(1)\n+1.50*(3)", -1},
+      {"1.35*(1)\r", -1},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(CKombiDaten::PruefeKriterium(f.text), f.ergebnis) << '"' << f.text << '"';
+  }
+}
+
+// A factor grid as the user left it: rows of nine cells, columns 1..9.
+void FuelleFaktorGrid(CKombiGrid& grid, const std::vector<std::vector<std::string>>& zeilen) {
+  grid.Initialisiere();
+  grid.SetzeZeilenzahl(static_cast<int>(zeilen.size()));
+  grid.SetzeSpaltenzahl(9);
+  for (size_t r = 0; r < zeilen.size(); ++r) {
+    for (size_t k = 0; k < zeilen[r].size(); ++k) {
+      grid.SetzeText(static_cast<int>(r) + 1, static_cast<int>(k) + 1, zeilen[r][k]);
+    }
+  }
+}
+
+class UebernehmeBeiwerte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (auto& slot : d->m_Beiwert) {
+      for (auto& sys : slot) {
+        for (double& b : sys) b = 9.0;
+      }
+    }
+    d->m_NEinw[1] = 2;
+  }
+  double B(int slot, int a0, int s = 1) const { return d->m_Beiwert[slot][s][a0]; }
+  std::unique_ptr<CKombiDaten> d = std::make_unique<CKombiDaten>();
+  CKombiGrid grid;
+};
+
+TEST_F(UebernehmeBeiwerte, SpaltenJeVorschrift) {
+  struct Fall {
+    int norm;
+    int gelesen;  // slots 0..gelesen-1 come from the grid, the others become 0
+  };
+  for (Fall f : {Fall{0, 3}, Fall{1, 7}, Fall{2, 7}, Fall{3, 6}}) {
+    SCOPED_TRACE(f.norm);
+    FuelleFaktorGrid(grid, {{"1", "1", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70"},
+                            {"2", "2,3", "1", "2", "3", "4", "5", "6", "7"}});
+    d->m_Norm = f.norm;
+    EXPECT_EQ(d->UebernehmeBeiwerte(grid, 2, f.norm, 1), 0);
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      EXPECT_DOUBLE_EQ(B(k, 0), k < f.gelesen ? 0.1 * (k + 1) : 0.0) << "slot " << k;
+      EXPECT_DOUBLE_EQ(B(k, 1), k < f.gelesen ? k + 1.0 : 0.0) << "slot " << k;
+    }
+    EXPECT_EQ(d->m_BeiwertGesetzt[1], 1);
+  }
+}
+
+TEST_F(UebernehmeBeiwerte, ZellTexteAlsZahlAnfang) {
+  FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "1.5abc", "", "abc", "-0.5", " 2.25"},
+                          {"x", "x", "--- ", "1e1", ".5", "+3", "----", "1.35", "0.00"}});
+  d->UebernehmeBeiwerte(grid, 2, 1, 1);
+  const double erwartet[2][7] = {{0.0, 1.0, 1.5, 0.0, 0.0, -0.5, 2.25},
+                                 {0.0, 10.0, 0.5, 3.0, 0.0, 1.35, 0.0}};
+  for (int a = 0; a < 2; ++a) {
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      EXPECT_DOUBLE_EQ(B(k, a), erwartet[a][k]) << "Einwirkung " << a + 1 << " slot " << k;
+    }
+  }
+}
+
+TEST_F(UebernehmeBeiwerte, NurDieZeilenDerEinwirkungenDesSystems) {
+  FuelleFaktorGrid(grid, {{"1", "1", "1", "1", "1", "1", "1", "1", "1"},
+                          {"2", "2", "2", "2", "2", "2", "2", "2", "2"}});
+  d->UebernehmeBeiwerte(grid, 1, 2, 1);
+  EXPECT_DOUBLE_EQ(B(0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(B(0, 1), 9.0);     // action 2 is beyond n
+  EXPECT_DOUBLE_EQ(B(0, 0, 0), 9.0);  // another system
+  EXPECT_EQ(d->m_BeiwertGesetzt[0], 0);
+  // No actions: nothing is read, and the factors count as set all the same.
+  d->UebernehmeBeiwerte(grid, 0, 2, 2);
+  EXPECT_EQ(d->m_BeiwertGesetzt[2], 1);
+  // Counts beyond the tables are not followed.
+  d->UebernehmeBeiwerte(grid, kMaxEinw + 5, 2, 1);
+  d->UebernehmeBeiwerte(grid, 2, 2, kSysteme);
+  EXPECT_DOUBLE_EQ(B(0, 1), 2.0);
+}
+
+class UebernehmeKollektive : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    d->m_Norm = 1;
+    d->m_NKombe[1] = 2;
+    d->m_KolNachw[1][0] = "alt1";
+    d->m_KolText[1][0] = "1.00*(1)";
+    d->m_KolNachw[1][1] = "alt2";
+    d->m_KolText[1][1] = "2.00*(1)";
+  }
+  // The collective grid with the user's rows (label, expression); m_NKombe follows them.
+  void Zeilen(const std::vector<std::pair<std::string, std::string>>& zeilen) {
+    grid.Initialisiere();
+    grid.SetzeZeilenzahl(static_cast<int>(zeilen.size()));
+    grid.SetzeSpaltenzahl(3);
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+      const int z = static_cast<int>(r) + 1;
+      grid.SetzeZahl(z, 1, z);
+      grid.SetzeText(z, 2, zeilen[r].first);
+      grid.SetzeText(z, 3, zeilen[r].second);
+    }
+    d->m_NKombe[1] = static_cast<int>(zeilen.size());
+  }
+  std::vector<std::pair<std::string, std::string>> Gespeichert(int s = 1) const {
+    std::vector<std::pair<std::string, std::string>> liste;
+    for (int n = 0; n < d->m_NKombe[s]; ++n) {
+      liste.emplace_back(d->m_KolNachw[s][n], d->m_KolText[s][n]);
+    }
+    return liste;
+  }
+  std::unique_ptr<CKombiDaten> d = std::make_unique<CKombiDaten>();
+  CKombiGrid grid;
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl{skript};
+};
+
+TEST_F(UebernehmeKollektive, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) {
+  Zeilen({{"Ed,i(1)", "1.35*(1)"},
+          {"Ed,i(1)", "1.35*(1+2)+1.50*3"},
+          {"Ed,i(1)", "1.35*(2)"},
+          {"Ed,i(1)", ""},
+          {"Ed,i(1)", "1.35*(1+2) +1.50*(3)"},
+          {"Ed,i(1)", "1.35*(3)"}});
+  const auto vorher =
+      std::vector<std::pair<std::string, std::string>>{{"alt1", "1.00*(1)"}, {"alt2", "2.00*(1)"}};
+  d->m_NKombe[1] = 6;
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (2) (5)"});
+  EXPECT_EQ(d->m_NKombe[1], 6);
+  d->m_NKombe[1] = 2;
+  EXPECT_EQ(Gespeichert(), vorher);
+}
+
+TEST_F(UebernehmeKollektive, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
+  Zeilen({
+      {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
+      {"Ed,perm ", "1.00*(1)"},            // trailing blank: no label of the code
+      {"ed,perm", "1.00*(1)"},             // case matters
+      {"KNSW", "1.00*(1)"},                // a DIN 1045 label
+      {"Ed,perm", ""},                     // emptied by the user
+      {"Ed,perm", "0.00*(1)+1.50*(3)"},    // a zero first factor names no load case
+      {"Ed,perm", "*(3)"},                 // no factor at all
+      {"Ed,a", "1,5*(3)"},                 // kept with its comma
+      {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},  // a repeat stays
+      {"Ed,infr", "1.35*(1)+-0.50*(3)"},
+  });
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+  const std::vector<std::pair<std::string, std::string>> erwartet = {
+      {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
+      {"Ed,a", "1,5*(3)"},
+      {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
+      {"Ed,infr", "1.35*(1)+-0.50*(3)"}};
+  EXPECT_EQ(Gespeichert(), erwartet);
+}
+
+TEST_F(UebernehmeKollektive, LabelsDerGespeichertenVorschrift) {
+  Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
+  d->m_Norm = 0;
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(Gespeichert(), (std::vector<std::pair<std::string, std::string>>{
+                               {"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}}));
+}
+
+TEST_F(UebernehmeKollektive, LiestNurDieZeilenDesSystems) {
+  Zeilen({{"Ed,a", "1.00*(1)"}, {"Ed,a", "1.00*(2)"}, {"Ed,a", "1.00*(3"}});
+  d->m_NKombe[1] = 2;  // row 3 is not one of the system's rows
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(d->m_NKombe[1], 2);
+  EXPECT_EQ(d->m_KolText[0][0], "");  // other systems untouched
+  // More rows counted than the grid has: the missing ones read as empty and are dropped.
+  d->m_NKombe[1] = 50;
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);  // now row 3 is read
+  Zeilen({{"Ed,a", "1.00*(1)"}});
+  d->m_NKombe[1] = 1000000;
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(d->m_NKombe[1], 1);
+}
+
+TEST_F(UebernehmeKollektive, LiestWasDerBenutzerImEditorStehenHat) {
+  struct COffenerEditor : CKombiGridAnsicht {
+    void Geaendert(const CKombiGrid&, const CGridOperation&) override {}
+    void UebernimmEditor(CKombiGrid& g) override {
+      if (offen) g.Eingabe(1, 3, "1.35*(1)+1.50*3");
+      offen = false;
+    }
+    bool offen = true;
+  } ansicht;
+  Zeilen({{"Ed,a", "1.00*(1)"}});
+  grid.SetzeAnsicht(&ansicht);
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
+}
+
+TEST_F(UebernehmeKollektive, HoechstensTausendfuenfhundert) {
+  // 1600 rows, of which the first 100 are dropped: exactly 1500 stay, no message.
+  std::vector<std::pair<std::string, std::string>> zeilen;
+  for (int r = 1; r <= 1600; ++r) {
+    zeilen.emplace_back(r <= 100 ? "x" : "Ed,a", "1.00*(" + std::to_string(r % 40 + 1) + ")");
+  }
+  Zeilen(zeilen);
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(d->m_NKombe[1], 1500);
+  // All 1600 valid: the 1501st brings the message, the first 1500 stand.
+  for (auto& z : zeilen) z.first = "Ed,a";
+  Zeilen(zeilen);
+  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  EXPECT_EQ(d->m_NKombe[1], 1500);
+  EXPECT_EQ(d->m_KolText[1][1499], zeilen[1499].second);
+}
+
+}  // namespace

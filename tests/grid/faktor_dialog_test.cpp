@@ -1,0 +1,232 @@
+#include "dialogs/grid/faktor_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/grid/kombi_grid.h"
+#include "grid_protokoll.h"
+#include "platform/script/skript_meldung.h"
+#include "platform/zeichensatz.h"
+#include "store/datei.h"
+#include "store/kombi_daten.h"
+
+namespace {
+
+std::string Datei(const CKombiDaten& d) {
+  int summe = 0;
+  return DateiText(d, summe);
+}
+
+// The EC2 example: load cases 1 to 5; action 1 permanent with {1, 2}; action 2 "Verk.1 add"
+// with {3, 4}, imposed load A/B (psi 0 = 0.7); action 3 "Verk.1 alt" with {5}, wind
+// (psi 0 = 0.6). Factors not set, so the grid shows the defaults; only "Ed,i(1)" ticked.
+class FaktorDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    d->m_Norm = 2;
+    d->m_NLf[0] = 5;
+    const int lf[] = {1, 1, 2, 2, 3};
+    for (int j = 0; j < 5; ++j) d->m_LfEinw[0][j] = lf[j];
+    d->m_NEinw[0] = 3;
+    const int gruppe[] = {0, 1, 6}, gamma[] = {0, 1, 1}, psi[] = {0, 1, 4};
+    for (int a = 0; a < 3; ++a) {
+      d->m_Gruppe[0][a] = gruppe[a];
+      d->m_GammaArt[0][a] = gamma[a];
+      d->m_PsiArt[0][a] = psi[a];
+    }
+    d->m_Nachweis[0][0] = 1;
+    d->BildeLfListen(0);
+    // Collectives stored earlier, replaced by the generation.
+    d->m_NKombe[0] = 1;
+    d->m_KolNachw[0][0] = "Ed,a";
+    d->m_KolText[0][0] = "1.00*(1+2)";
+  }
+  std::vector<std::string> Kriterien() const {
+    std::vector<std::string> texte;
+    for (int n = 0; n < d->m_NKombe[0]; ++n) texte.push_back(d->m_KolText[0][n]);
+    return texte;
+  }
+  std::unique_ptr<CKombiDaten> d = std::make_unique<CKombiDaten>();
+  CKombiGrid faktoren;
+  CKombiGrid kollektive;
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl{skript};
+};
+
+const std::vector<std::string> kBeispiel = {
+    "1.35*(1+2)",
+    "1.35*(1+2)+1.50*(3)",
+    "1.35*(1+2)+1.50*(4)",
+    "1.35*(1+2)+1.50*(3+4)",
+    "1.35*(1+2)+1.50*(5)",
+    "1.35*(1+2)+1.50*(3)+0.90*(5)",
+    "1.35*(1+2)+1.50*(4)+0.90*(5)",
+    "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
+    "1.35*(1+2)+1.50*(5)+1.05*(3)",
+    "1.35*(1+2)+1.50*(5)+1.05*(4)",
+    "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
+};
+
+TEST_F(FaktorDialog, InitialisierungFuelltBeideGrids) {
+  faktoren.Protokolliere(true);
+  kollektive.Protokolliere(true);
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  CErwartet f;
+  f.Init().Aufbau(3, 9).Breite(0, 0, 0).Hoehe(0, 0, 35).Breite(1, 1, 50).Breite(2, 2, 90);
+  f.Breite(3, 9, 50).Zeilen(0, 3, 9);
+  EXPECT_EQ(faktoren.Protokoll(), f.ops());
+  CErwartet k;
+  k.Init().Aufbau(1, 3).Breite(0, 0, 0).Breite(1, 2, 60).Breite(3, 3, 250).Zeilen(0, 1, 3);
+  EXPECT_EQ(kollektive.Protokoll(), k.ops());
+  EXPECT_EQ(faktoren.LeseText(2, 6), "1.50");
+  EXPECT_EQ(kollektive.LeseText(1, 3), "1.00*(1+2)");
+}
+
+TEST_F(FaktorDialog, ErzeugtDasBeispielAusDenGrundwerten) {
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  faktoren.Protokolliere(true);
+  kollektive.Protokolliere(true);
+  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(Kriterien(), kBeispiel);
+  for (int n = 0; n < d->m_NKombe[0]; ++n) EXPECT_EQ(d->m_KolNachw[0][n], "Ed,i(1)");
+  // The factors now come from the store; the factor grid was only read.
+  EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.35);
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[4][0][2], 0.6);
+  EXPECT_TRUE(faktoren.Protokoll().empty());
+  // The collective grid was filled twice: with the generation, and with what was taken over.
+  CErwartet k;
+  for (int mal = 0; mal < 2; ++mal) {
+    k.Aufbau(11, 3).Breite(0, 0, 0).Breite(1, 2, 60).Breite(3, 3, 250).Zeilen(0, 11, 3);
+  }
+  EXPECT_EQ(kollektive.Protokoll(), k.ops());
+  EXPECT_EQ(kollektive.LeseText(11, 1), "11");
+  EXPECT_EQ(kollektive.LeseText(11, 2), "Ed,i(1)");
+  EXPECT_EQ(kollektive.LeseText(11, 3), kBeispiel[10]);
+}
+
+TEST_F(FaktorDialog, ErzeugtMitDenWertenDesGridsNichtDesSpeichers) {
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  faktoren.Eingabe(3, 6, "1.40");  // gam Q sup of action 3
+  faktoren.Eingabe(2, 7, "1,00");  // psi 0 of action 2: read as 1
+  d->ErzeugeKollektive(faktoren, kollektive, 0);
+  EXPECT_EQ(d->m_KolText[0][4], "1.35*(1+2)+1.40*(5)");
+  EXPECT_EQ(d->m_KolText[0][5], "1.35*(1+2)+1.50*(3)+0.84*(5)");
+  EXPECT_EQ(d->m_KolText[0][8], "1.35*(1+2)+1.40*(5)+1.50*(3)");
+  EXPECT_EQ(faktoren.LeseText(2, 7), "1,00");  // the grid keeps what the user typed
+}
+
+TEST_F(FaktorDialog, ZweitesErzeugenErsetztDieBearbeitetenZeilen) {
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  d->ErzeugeKollektive(faktoren, kollektive, 0);
+  kollektive.Eingabe(1, 3, "");
+  kollektive.Eingabe(2, 3, "kaputt(");
+  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(Kriterien(), kBeispiel);
+  EXPECT_TRUE(skript.Texte().empty());
+}
+
+TEST_F(FaktorDialog, OhneNachweisKeineKollektive) {
+  d->m_Nachweis[0][0] = 0;
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(d->m_NKombe[0], 0);
+  EXPECT_EQ(kollektive.Zeilen(), 0);
+  EXPECT_EQ(kollektive.LeseText(0, 3), "Bildungskriterium");
+}
+
+TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
+  struct Fall {
+    const char* name;
+    void (*aendere)(CKombiDaten&);
+    std::string meldung;
+    int hindernis;
+  };
+  const Fall faelle[] = {
+      {"keine Einwirkungen", [](CKombiDaten& dd) { dd.m_NEinw[0] = 0; },
+       "Sie haben keine Einwirkungsnummern vergeben", kKeineEinwirkungen},
+      {"Einwirkung 1 ohne Lastfall",
+       [](CKombiDaten& dd) {
+         dd.m_LfEinw[0][0] = 2;
+         dd.m_LfEinw[0][1] = 3;
+         dd.BildeLfListen(0);
+       },
+       Cp1252("Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet"),
+       kEinwirkung1OhneLastfall},
+      // Both at once: the missing actions are named.
+      {"beides",
+       [](CKombiDaten& dd) {
+         dd.m_NEinw[0] = 0;
+         dd.m_LfEinw[0][0] = dd.m_LfEinw[0][1] = 0;
+       },
+       "Sie haben keine Einwirkungsnummern vergeben", kKeineEinwirkungen},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    f.aendere(*d);
+    d->InitFaktorDialog(faktoren, kollektive, 0);
+    const std::string vorher = Datei(*d);
+    skript.Leeren();
+    faktoren.Protokolliere(true);
+    kollektive.Protokolliere(true);
+    EXPECT_EQ(d->PruefeErzeugung(0), f.hindernis);
+    EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 0);
+    EXPECT_EQ(skript.Texte(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(Datei(*d), vorher);
+    EXPECT_EQ(d->m_BeiwertGesetzt[0], 0);
+    EXPECT_TRUE(faktoren.Protokoll().empty());
+    EXPECT_TRUE(kollektive.Protokoll().empty());
+  }
+}
+
+TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
+  // Action 2 additive with 11 load cases gives 2047 variants: more than the list holds.
+  d->m_NLf[0] = 13;
+  d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 1;
+  for (int j = 2; j < 13; ++j) d->m_LfEinw[0][j] = 2;
+  d->m_NEinw[0] = 2;
+  d->BildeLfListen(0);
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
+  EXPECT_EQ(kollektive.Zeilen(), kMaxKombi);
+  EXPECT_EQ(d->m_KolText[0][0], "1.35*(1+2)");
+  EXPECT_EQ(d->m_KolText[0][1], "1.35*(1+2)+1.50*(3)");
+}
+
+TEST_F(FaktorDialog, OkUebernimmtBeideGrids) {
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  faktoren.Eingabe(1, 4, "1.40");
+  kollektive.Eingabe(1, 3, "1.40*(1+2)");
+  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 0);
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);
+  EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
+  EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.40*(1+2)"});
+}
+
+TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  faktoren.Eingabe(1, 4, "1.40");
+  kollektive.Eingabe(1, 3, "1.40*(1+2");
+  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
+  EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
+}
+
+TEST_F(FaktorDialog, OkOhneEinwirkungenSetztDieBeiwerteAlsGesetzt) {
+  d->m_NEinw[0] = 0;
+  d->InitFaktorDialog(faktoren, kollektive, 0);
+  EXPECT_EQ(faktoren.Zeilen(), 0);
+  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 0);
+  EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
+  EXPECT_EQ(d->m_NKombe[0], 1);
+}
+
+}  // namespace

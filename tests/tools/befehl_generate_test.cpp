@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/prozess.h"
+#include "support/temp_datei.h"
+
+namespace {
+
+using testhilfe::Lastmix;
+using testhilfe::LeseDateiText;
+using testhilfe::Shell;
+
+const std::string kDaten = LASTMIX_TEST_DATA;
+
+// A copy of a data file of tests/data in a fresh folder, so that the command may rewrite it.
+class Kopie {
+ public:
+  explicit Kopie(const std::string& name) : m_pfad(m_ordner.Datei(name)) {
+    std::filesystem::copy_file(kDaten + "/" + name, m_pfad);
+  }
+  const std::string& pfad() const { return m_pfad; }
+  std::string Inhalt() const { return LeseDateiText(m_pfad); }
+
+ private:
+  testhilfe::TempOrdner m_ordner;
+  std::string m_pfad;
+};
+
+TEST(BefehlGenerate, SchreibtDieErzeugtenKollektive) {
+  struct Fall {
+    const char* eingabe;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      // EC2 from the default factors, kind 0: the eleven collectives; system 1 passes through.
+      {"ec2_beispiel.lmx", "ec2_beispiel_erzeugt.lmx"},
+      // DIN 1045 from stored factors, all three kinds; factors rounded to two decimals and the
+      // unused slots cleared by the take-over; the label "Rißn." in Windows-1252.
+      {"din1045_drei_nachweise.lmx", "din1045_drei_nachweise_erzeugt.lmx"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe);
+    Kopie kopie(f.eingabe);
+    auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.erwartet));
+    // A second run finds the factors set and produces the same file.
+    lauf = Lastmix("generate " + Shell(kopie.pfad()));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.erwartet));
+  }
+}
+
+TEST(BefehlGenerate, OhneErzeugungBleibtDieDateiUnberuehrt) {
+  struct Fall {
+    const char* datei;
+    int status;
+    std::string fehler;
+  };
+  const Fall faelle[] = {
+      {"ohne_einwirkungen.lmx", 5, "Sie haben keine Einwirkungsnummern vergeben\n"},
+      {"einwirkung1_ohne_lastfall.lmx", 5,
+       "Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet\n"},
+      {"norm_unbekannt.lmx", 4,
+       "lastmix: Die Datei enthält die unbekannte Bemessungsvorschrift 7.\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Kopie kopie(f.datei);
+    const auto vorher = std::filesystem::last_write_time(kopie.pfad());
+    auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+    EXPECT_EQ(lauf.status, f.status);
+    EXPECT_EQ(lauf.fehler, f.fehler);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.datei));
+    EXPECT_EQ(std::filesystem::last_write_time(kopie.pfad()), vorher);
+  }
+}
+
+TEST(BefehlGenerate, DateiFehltOderWirdAbgelehnt) {
+  testhilfe::TempOrdner ordner;
+  const std::string kaputt = ordner.Datei("kaputt.lmx");
+  const std::string kaputtInhalt = " 2\n 5 x 0\n";
+  testhilfe::SchreibeDatei(kaputt, kaputtInhalt);
+  struct Fall {
+    std::string argumente;
+    int status;
+    std::string imFehlertext;
+  } faelle[] = {
+      {"generate " + Shell(ordner.Datei("fehlt.lmx")), 2, "fehlt.lmx"},
+      {"generate " + Shell(ordner.pfad().string()), 2, "kann nicht gelesen werden"},
+      {"generate " + Shell(kaputt), 3, "keine gültigen Lastmix-Daten"},
+      {"generate", 64, "Aufruf: lastmix generate DATEI"},
+      {"generate a b", 64, "Aufruf: lastmix generate DATEI"},
+  };
+  for (const auto& f : faelle) {
+    auto lauf = Lastmix(f.argumente);
+    EXPECT_EQ(lauf.status, f.status) << f.argumente;
+    EXPECT_NE(lauf.fehler.find(f.imFehlertext), std::string::npos) << lauf.fehler;
+  }
+  EXPECT_EQ(LeseDateiText(kaputt), kaputtInhalt);
+  EXPECT_FALSE(std::filesystem::exists(ordner.Datei("fehlt.lmx")));
+}
+
+TEST(BefehlGenerate, NichtSchreibbareDatei) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  Kopie kopie("ec2_beispiel.lmx");
+  std::filesystem::permissions(kopie.pfad(), std::filesystem::perms::owner_read);
+  auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+  EXPECT_EQ(lauf.status, 7);
+  EXPECT_NE(lauf.fehler.find("kann nicht geschrieben werden"), std::string::npos) << lauf.fehler;
+  EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
+}
+
+TEST(BefehlGenerate, HilfeNenntGenerateUndShow) {
+  auto lauf = Lastmix("--help");
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_NE(lauf.aus.find("generate DATEI"), std::string::npos);
+  EXPECT_NE(lauf.aus.find("show DATEI"), std::string::npos);
+  EXPECT_NE(lauf.aus.find("  5   generate: nichts erzeugt"), std::string::npos);
+}
+
+}  // namespace

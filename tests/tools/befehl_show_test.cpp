@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/prozess.h"
+#include "support/temp_datei.h"
+
+namespace {
+
+using testhilfe::Lastmix;
+using testhilfe::LeseDateiText;
+using testhilfe::Shell;
+
+const std::string kDaten = LASTMIX_TEST_DATA;
+
+TEST(BefehlShow, ZeigtDieDateiLesbar) {
+  struct Fall {
+    const char* datei;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"ec2_beispiel_erzeugt.lmx", "ec2_beispiel_erzeugt.show.txt"},
+      {"din1045_drei_nachweise.lmx", "din1045_drei_nachweise.show.txt"},
+      {"norm_unbekannt.lmx", "norm_unbekannt.show.txt"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const std::string pfad = kDaten + "/" + f.datei;
+    const std::string vorher = LeseDateiText(pfad);
+    auto lauf = Lastmix("show " + Shell(pfad));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, LeseDateiText(kDaten + "/" + f.erwartet));
+    EXPECT_EQ(LeseDateiText(pfad), vorher);
+  }
+}
+
+TEST(BefehlShow, FehlerUndAufruf) {
+  testhilfe::TempOrdner ordner;
+  const std::string kaputt = ordner.Datei("kaputt.lmx");
+  testhilfe::SchreibeDatei(kaputt, " 1\n 3 41 0\n");
+  struct Fall {
+    std::string argumente;
+    int status;
+    std::string imFehlertext;
+  } faelle[] = {
+      {"show " + Shell(ordner.Datei("fehlt.lmx")), 2, "fehlt.lmx"},
+      {"show " + Shell(kaputt), 3, "keine gültigen Lastmix-Daten"},
+      {"show", 64, "Aufruf: lastmix show DATEI"},
+  };
+  for (const auto& f : faelle) {
+    auto lauf = Lastmix(f.argumente);
+    EXPECT_EQ(lauf.status, f.status) << f.argumente;
+    EXPECT_NE(lauf.fehler.find(f.imFehlertext), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "");
+  }
+}
+
+}  // namespace

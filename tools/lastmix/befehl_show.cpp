@@ -1,0 +1,164 @@
+// lastmix show DATEI: the contents of a data file, readable on a terminal.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "befehle.h"
+#include "codes/tabellen.h"
+#include "dialogs/grid/kombi_grid.h"
+#include "host/speicher.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+// Lines are built in Windows-1252, where one byte is one character, so that padding lines up;
+// each is converted to UTF-8 when it is printed.
+void Zeile(const std::string& text) { std::printf("%s\n", Utf8(text).c_str()); }
+
+std::string Links(std::string text, size_t breite) {
+  if (text.size() < breite) text.append(breite - text.size(), ' ');
+  return text;
+}
+
+std::string Rechts(std::string text, size_t breite) {
+  if (text.size() < breite) text.insert(0, breite - text.size(), ' ');
+  return text;
+}
+
+// One column of the factor table: at least one blank before the right-aligned text.
+std::string FaktorSpalte(const std::string& text) { return " " + Rechts(text, 8); }
+
+std::string OhneEndblanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The texts of the verification check boxes, slot by slot.
+std::vector<std::string> NachweisTexte(int norm) {
+  if (norm == 0) {
+    return {"Knicksicherheitsnachweis", "Regelbemessung", Cp1252("Rißnachweis")};
+  }
+  return {Cp1252("Tragfähigkeitsnachweis (GK'n)"),
+          Cp1252("Tragfähigkeitsnachweis (außerg. Situation)"),
+          norm == 3 ? "Gebrauchstauglichkeit (ser,lang)"
+                    : Cp1252("Gebrauchstauglichkeit (quasi-ständig)"),
+          Cp1252("Gebrauchstauglichkeit (häufig)"),
+          Cp1252("Gebrauchstauglichkeit (nicht häufig)"),
+          "Gebrauchstauglichkeit (selten)",
+          Cp1252("Soll gam G-inf berücksicktigt werden?")};
+}
+
+void ZeigeLastfaelle(const CKombiDaten& d, int s) {
+  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  Zeile(Cp1252("  Lastfälle: ") + FormatiereGanzzahl(nLf));
+  if (nLf == 0) return;
+  Zeile("    Lastfall  Einwirkung");
+  for (int j = 0; j < nLf; ++j) {
+    const int a = d.m_LfEinw[s][j];
+    Zeile("    " + Rechts(FormatiereGanzzahl(j + 1), 8) + "  " +
+          Rechts(a > 0 ? FormatiereGanzzahl(a) : "-", 10));
+  }
+}
+
+void ZeigeEinwirkungen(CKombiDaten& d, int s) {
+  const int nEinw = std::clamp(d.m_NEinw[s], 0, kMaxEinw);
+  Zeile("  Einwirkungen: " + FormatiereGanzzahl(nEinw) +
+        (d.m_BeiwertGesetzt[s] == 1 ? ", Beiwerte gesetzt" : ", Grundwerte der Vorschrift"));
+  if (nEinw == 0) return;
+  char gruppen[kGruppenPuffer];
+  char arten[kArtPuffer];
+  char kategorien[kKatPuffer];
+  d.SetzeGruppenListe(gruppen, "", 0);
+  d.SetzeArtListe(d.m_Norm, arten, "", 0);
+  d.SetzeKatListe(d.m_Norm, kategorien, "", 0);
+
+  Zeile("    Nr  " + Links(Cp1252("Lastfälle"), 12) + Links("Gruppe", 13) +
+        Links("Teilsicherheit", 19) + "Kombination");
+  for (int a = 1; a <= nEinw; ++a) {
+    Zeile(OhneEndblanks(
+        "    " + Rechts(FormatiereGanzzahl(a), 2) + "  " + Links(d.m_EinwLfText[s][a - 1], 11) +
+        " " +
+        Links(SlotZellText(gruppen, kGruppenBreite, kGruppenSlots, d.m_Gruppe[s][a - 1]), 13) +
+        Links(SlotZellText(arten, kArtBreite, kArtSlots, d.m_GammaArt[s][a - 1]), 19) +
+        SlotZellText(kategorien, kKatBreite, kKatSlots, d.m_PsiArt[s][a - 1])));
+  }
+
+  // The factors as the factor grid shows them; a code without rules has none to show.
+  if (NormName(d.m_Norm).empty()) return;
+  CKombiGrid faktoren;
+  d.ZeigeFaktoren(faktoren, s);
+  // Header texts in two lines, as in the grid's header row ("gam G" over "inf").
+  Zeile("  Beiwerte:");
+  std::string kopfOben = "      ";
+  std::string kopfUnten = "    Nr";
+  for (int k = 3; k <= faktoren.Spalten(); ++k) {
+    const std::string text = faktoren.LeseText(0, k);
+    const size_t umbruch = text.find('\n');
+    const bool zweiZeilen = umbruch != std::string::npos;
+    kopfOben += FaktorSpalte(zweiZeilen ? text.substr(0, umbruch) : "");
+    kopfUnten += FaktorSpalte(zweiZeilen ? text.substr(umbruch + 1) : text);
+  }
+  Zeile(OhneEndblanks(kopfOben));
+  Zeile(kopfUnten);
+  for (int a = 1; a <= nEinw; ++a) {
+    std::string zeile = "    " + Rechts(FormatiereGanzzahl(a), 2);
+    for (int k = 3; k <= faktoren.Spalten(); ++k) zeile += FaktorSpalte(faktoren.LeseText(a, k));
+    Zeile(zeile);
+  }
+}
+
+void ZeigeNachweise(const CKombiDaten& d, int s) {
+  if (d.m_Norm < 0 || d.m_Norm > 3) {
+    std::string schalter = "  Nachweisschalter:";
+    for (int k = 0; k < 7; ++k) schalter += " " + FormatiereGanzzahl(d.m_Nachweis[s][k]);
+    Zeile(schalter);
+    return;
+  }
+  const std::vector<std::string> texte = NachweisTexte(d.m_Norm);
+  Zeile("  Nachweise:");
+  bool einer = false;
+  for (size_t k = 0; k < texte.size(); ++k) {
+    if (d.m_Nachweis[s][k] <= 0) continue;
+    Zeile("    " + texte[k]);
+    einer = true;
+  }
+  if (!einer) Zeile("    keine");
+}
+
+void ZeigeKollektive(const CKombiDaten& d, int s) {
+  const int nKombe = std::clamp(d.m_NKombe[s], 0, kMaxKombi);
+  Zeile("  Lastkollektive: " + FormatiereGanzzahl(nKombe));
+  for (int n = 0; n < nKombe; ++n) {
+    Zeile("    " + Rechts(FormatiereGanzzahl(n + 1), 4) + "  " + Links(d.m_KolNachw[s][n], 9) +
+          " " + d.m_KolText[s][n]);
+  }
+}
+
+}  // namespace
+
+int BefehlShow(const std::vector<std::string>& argumente) {
+  if (argumente.size() != 1) {
+    std::fprintf(stderr, "Aufruf: lastmix show DATEI\n");
+    return kExitAufruf;
+  }
+  if (int status = LeseDateiInSpeicher(argumente[0]); status != kExitOk) return status;
+  CKombiDaten& d = Speicher();
+  const std::string name = NormName(d.m_Norm);
+  Zeile("Bemessungsvorschrift: " +
+        (name.empty() ? "unbekannt (" + FormatiereGanzzahl(d.m_Norm) + ")" : name));
+  for (int s = 0; s < kSysteme; ++s) {
+    Zeile("");
+    Zeile("System " + FormatiereGanzzahl(s));
+    if (d.m_NEinw[s] <= 0) {
+      Zeile(Cp1252("  Lastfälle: ") + FormatiereGanzzahl(d.m_NLf[s]) + ", keine Einwirkungen");
+      continue;
+    }
+    ZeigeLastfaelle(d, s);
+    ZeigeEinwirkungen(d, s);
+    ZeigeNachweise(d, s);
+    ZeigeKollektive(d, s);
+  }
+  return kExitOk;
+}
