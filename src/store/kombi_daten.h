@@ -111,6 +111,9 @@ class CKombiDaten {
   int ErzeugeKollektive(CKombiGrid& faktoren, CKombiGrid& kollektive, int sys);
   int UebernehmeFaktorDialog(CKombiGrid& faktoren, CKombiGrid& kollektive, int sys);
   // grid: further declarations below this line
+  // Whether "LASTKOLLEKTIVE ERZEUGEN" can run for system sys: 0, or what stands in the way
+  // (the values of CErzeugungsHindernis in dialogs/grid/faktor_dialog.h). Shows nothing.
+  int PruefeErzeugung(int sys) const;
 };
 
 // Valid system number?

@@ -1,0 +1,11 @@
+#include "dialogs/grid/grid_aufbau.h"
+
+void BaueGridAuf(CKombiGrid& grid, int zeilen, int spalten) {
+  grid.Initialisiere();
+  grid.SetzeRollbalken(CKombiGrid::kRollbalkenAutomatisch);
+  grid.SetzeZeilenzahl(zeilen);
+  grid.SetzeSpaltenzahl(spalten);
+  grid.SetzeOptionen();
+  grid.SetzeZeilenkopfStil(CRahmen::Unsichtbar());
+  grid.SetzeSpaltenkopfStil(CRahmen::Unsichtbar());
+}

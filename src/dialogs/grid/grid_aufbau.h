@@ -1,0 +1,9 @@
+// The set-up with which every fill of a grid begins: it rebuilds the grid from nothing, so that a
+// fill never depends on what the grid showed before.
+#pragma once
+
+#include "dialogs/grid/kombi_grid.h"
+
+// Initialise; both scroll bars automatic; zeilen data rows, then spalten data columns; the two
+// kit options; all borders of the row headers and then of the column headers the null pen.
+void BaueGridAuf(CKombiGrid& grid, int zeilen, int spalten);

@@ -1,0 +1,28 @@
+// The collective grid of the code dialogs: one row per stored collective with its number, its
+// verification label and its expression.
+#include <algorithm>
+
+#include "dialogs/grid/grid_aufbau.h"
+#include "dialogs/grid/kombi_grid.h"
+#include "store/kombi_daten.h"
+
+int CKombiDaten::ZeigeKollektive(CKombiGrid& grid, int anzahl, int sys) {
+  if (!GueltigesSystem(sys)) return -1;
+  const int zeilen = std::clamp(anzahl, 0, kMaxKombi);
+
+  BaueGridAuf(grid, zeilen, 3);
+  grid.SetzeSpaltenbreite(0, 0, 0);
+  grid.SetzeSpaltenbreite(1, 2, 60);
+  grid.SetzeSpaltenbreite(3, 3, 250);
+
+  grid.SetzeText(0, 1, "Kollektiv");
+  grid.SetzeText(0, 2, "Nachw.");
+  grid.SetzeText(0, 3, "Bildungskriterium");
+
+  for (int i = 1; i <= zeilen; ++i) {
+    grid.SetzeZahl(i, 1, i);
+    grid.SetzeText(i, 2, m_KolNachw[sys][i - 1]);
+    grid.SetzeText(i, 3, m_KolText[sys][i - 1]);
+  }
+  return 0;
+}

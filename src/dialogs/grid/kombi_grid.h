@@ -1,0 +1,184 @@
+// The grid of every table in the dialogs, as a cell model: row and column counts, widths and
+// heights, header styles, cell values, drop-down list cells with their choice lists and the
+// current cell. Rows and columns count from 1; row 0 holds the column headers and column 0 the
+// row headers. Every value is kept and read back as text; a number is kept as its "%.13g" text.
+//
+// The model knows no toolkit. A backend shows it through a view (CKombiGridAnsicht) that it
+// attaches: the view is told of every change, writes the user's edits back with Eingabe, and is
+// asked to commit an editor that is still open before any cell is read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CKombiGrid;
+
+// What a grid operation changed. The same record is passed to the view and kept in the
+// protocol, so that a test can check the order in which a fill applied the operations.
+struct CGridOperation {
+  enum class Art {
+    Initialisieren,   // operation 2
+    Rollbalken,       // 3: wert = mode of both bars
+    Zeilenzahl,       // 4: wert = number of data rows
+    Spaltenzahl,      // 5: wert = number of data columns
+    Optionen,         // 6: both kit options switched on
+    ZeilenkopfStil,   // 7: base style of the row headers (all borders the null pen)
+    SpaltenkopfStil,  // 7: base style of the column headers
+    Spaltenbreite,    // 8: spalte..bis, wert = width in pixels
+    Zeilenhoehe,      // 9: zeile..bis, wert = height in pixels
+    Wert,             // 10: one cell's value (text or number)
+    Auswahlliste,     // 11: one cell becomes a drop-down list cell
+    AktuelleZelle,    // 13: the current cell, scrolled into view, focus to the grid
+    Eingabe,          // the user's edit, written back by the view
+  };
+  Art art;
+  int zeile = 0;
+  int spalte = 0;
+  int bis = 0;   // last column (Spaltenbreite) or last row (Zeilenhoehe) of a run
+  int wert = 0;  // count, width, height or mode
+  bool operator==(const CGridOperation&) const = default;
+};
+
+// The pen of a border: the kit's default, or the null pen that draws nothing.
+enum class CStift { Standard, Null };
+
+// Borders of a cell style, top, left, bottom, right.
+struct CRahmen {
+  CStift oben = CStift::Standard;
+  CStift links = CStift::Standard;
+  CStift unten = CStift::Standard;
+  CStift rechts = CStift::Standard;
+  static CRahmen Unsichtbar() { return {CStift::Null, CStift::Null, CStift::Null, CStift::Null}; }
+  bool operator==(const CRahmen&) const = default;
+};
+
+// The view side of a grid, implemented by a toolkit or the scripted backend.
+class CKombiGridAnsicht {
+ public:
+  virtual ~CKombiGridAnsicht() = default;
+  // The model has changed as op says; the view shows the change at once.
+  virtual void Geaendert(const CKombiGrid& grid, const CGridOperation& op) = 0;
+  // A cell is about to be read: an editor that is still open writes its text back now, with
+  // grid.Eingabe, and closes.
+  virtual void UebernimmEditor(CKombiGrid& grid) = 0;
+  // The user clicked the button of the control of cell (zeile, spalte); the backend tells the
+  // parent dialog (WM_COMMAND with kZellKnopfKode and the grid's id).
+  virtual void ZellKnopf(CKombiGrid& /*grid*/, int /*zeile*/, int /*spalte*/) {}
+};
+
+class CKombiGrid {
+ public:
+  enum class WertArt { Leer, Text, Zahl };
+  enum class ZellTyp { Bearbeiten, Auswahlliste };
+
+  // Notification code of a click on a cell's control button.
+  static constexpr int kZellKnopfKode = 1144;
+  // Scroll-bar mode: a bar is shown when the content needs it.
+  static constexpr int kRollbalkenAutomatisch = 10;
+  // Width and height of a column or row that no operation has set.
+  static constexpr int kStandardBreite = 64;
+  static constexpr int kStandardHoehe = 19;
+
+  CKombiGrid();
+  virtual ~CKombiGrid();
+  CKombiGrid(const CKombiGrid&) = delete;
+  CKombiGrid& operator=(const CKombiGrid&) = delete;
+
+  // ---- the grid operations ------------------------------------------------------------------
+  // 2: makes the grid ready for the operations below; may be repeated. Every fill starts with
+  // it, so it leaves an empty grid (no rows or columns beyond the headers, default styles).
+  void Initialisiere();
+  // 3: scroll-bar mode of both bars.
+  void SetzeRollbalken(int modus);
+  // 4, 5: rows 1..n and columns 1..n exist; rows or columns beyond are removed with their cells.
+  // A negative count is taken as 0.
+  void SetzeZeilenzahl(int n);
+  void SetzeSpaltenzahl(int n);
+  // 6: key repetition while an arrow key is held, and the kit's drawing option.
+  void SetzeOptionen();
+  // 7: the base style of all row headers, then (the second call) that of all column headers.
+  void SetzeZeilenkopfStil(const CRahmen& rahmen);
+  void SetzeSpaltenkopfStil(const CRahmen& rahmen);
+  // 8, 9: width of the columns von..bis, height of the rows von..bis, as far as they exist.
+  // Width 0 hides a column.
+  void SetzeSpaltenbreite(int von, int bis, int breite);
+  void SetzeZeilenhoehe(int von, int bis, int hoehe);
+  // 10: the cell's value as text, or as a number kept as its "%.13g" text; the cell's other
+  // attributes stay. A cell outside the grid is left alone (false).
+  bool SetzeText(int zeile, int spalte, std::string_view text);
+  bool SetzeZahl(int zeile, int spalte, double zahl);
+  // 11: the cell becomes a drop-down list cell with the choice list (entries separated by "\n")
+  // and the chosen entry as its value.
+  bool SetzeAuswahlliste(int zeile, int spalte, std::string_view liste, std::string_view wert);
+  // 12: the cell's value as text, as the user left it: an open editor is committed first. A
+  // cell that never received a value, or lies outside the grid, reads as the empty text.
+  std::string LeseText(int zeile, int spalte);
+  // 13: the current cell, scrolled into view; the grid then takes the keyboard focus.
+  bool SetzeAktuelleZelle(int zeile, int spalte);
+
+  // ---- the view side --------------------------------------------------------------------------
+  // Attaches a view (nullptr detaches). The grid does not own it.
+  void SetzeAnsicht(CKombiGridAnsicht* ansicht) { m_ansicht = ansicht; }
+  CKombiGridAnsicht* Ansicht() const { return m_ansicht; }
+  // The user's edit of a cell, written back by the view. Outside the grid: ignored (false).
+  bool Eingabe(int zeile, int spalte, std::string_view text);
+  // The kit's hook for a click on the button of a cell's control: passed to the view, which
+  // tells the parent dialog; nothing else changes.
+  virtual void ZellKnopfGeklickt(int zeile, int spalte);
+
+  // ---- what the model holds -------------------------------------------------------------------
+  int Zeilen() const { return m_zeilen; }
+  int Spalten() const { return m_spalten; }
+  bool Existiert(int zeile, int spalte) const;
+  // The stored value without committing an editor; for views and tests.
+  const std::string& Text(int zeile, int spalte) const;
+  WertArt Art(int zeile, int spalte) const;
+  ZellTyp Typ(int zeile, int spalte) const;
+  const std::string& Auswahl(int zeile, int spalte) const;
+  int Spaltenbreite(int spalte) const;
+  int Zeilenhoehe(int zeile) const;
+  int Rollbalken() const { return m_rollbalken; }
+  bool OptionenGesetzt() const { return m_optionen; }
+  const CRahmen& ZeilenkopfStil() const { return m_zeilenkopf; }
+  const CRahmen& SpaltenkopfStil() const { return m_spaltenkopf; }
+  int AktuelleZeile() const { return m_aktZeile; }
+  int AktuelleSpalte() const { return m_aktSpalte; }
+  bool Initialisiert() const { return m_initialisiert; }
+
+  // ---- protocol of the operations, for tests ------------------------------------------------
+  // Off unless switched on; switching on starts an empty protocol.
+  void Protokolliere(bool ein);
+  const std::vector<CGridOperation>& Protokoll() const { return m_protokoll; }
+  void LeereProtokoll() { m_protokoll.clear(); }
+
+ private:
+  struct CZelle {
+    std::string wert;
+    WertArt art = WertArt::Leer;
+    ZellTyp typ = ZellTyp::Bearbeiten;
+    std::string auswahl;
+  };
+
+  CZelle* Zelle(int zeile, int spalte);
+  const CZelle* Zelle(int zeile, int spalte) const;
+  void Melde(const CGridOperation& op);
+  void Leere();
+
+  int m_zeilen = 0;
+  int m_spalten = 0;
+  std::vector<std::vector<CZelle>> m_zellen;  // [zeile][spalte], rows 0..m_zeilen
+  std::vector<int> m_breiten;                 // columns 0..m_spalten
+  std::vector<int> m_hoehen;                  // rows 0..m_zeilen
+  int m_rollbalken = 0;
+  bool m_optionen = false;
+  CRahmen m_zeilenkopf;
+  CRahmen m_spaltenkopf;
+  int m_aktZeile = -1;
+  int m_aktSpalte = -1;
+  bool m_initialisiert = false;
+
+  CKombiGridAnsicht* m_ansicht = nullptr;
+  bool m_protokolliere = false;
+  std::vector<CGridOperation> m_protokoll;
+};
