@@ -45,6 +45,28 @@ extern "C" {
 LASTMIX_API int LeseLastmixDaten(int* pNorm, char* puffer, int* pZeilenLaenge, int pufferGroesse,
                                  const char* pfad);
 
+/*
+ * Runs the main dialog "Lastkollektive" for system 0 of the data file at pfad.
+ *  - nurPruefen non-zero: only the checks below run; no dialog; the result is -1.
+ *  - nLf: the host's number of load cases (0 to 40; otherwise a message and -1, no dialog).
+ *  - *pNorm: in the host's design code; when the file holds another one, the user is asked
+ *    whether to take the file's code (then *pNorm receives it) or to discard the file's data.
+ * Result: the number of combinations saved after "OK\nNeue Daten Sichern"; the number read
+ * after "Abbrechen\n(alte Daten bleiben erhalten)" (the file is not touched); -1 after
+ * "Abbrechen\n(alle Daten werden gelöscht)", Escape or the close box (the file is deleted), when
+ * the file cannot be written (the previous file stays as it was), when the file holds no valid
+ * data, when no dialog can be shown, or for a null pointer.
+ */
+LASTMIX_API int Lastmix(int nurPruefen, int nLf, int* pNorm, const char* pfad);
+
+/*
+ * Runs the code dialog of the design code stored in the data file at pfad, for system 0.
+ * Result: after OK the number of combinations saved (the number read when the file cannot be
+ * written); 0 when the file is missing or invalid, its code is none of 0 to 3, the dialog was
+ * cancelled or could not be shown, or pfad is a null pointer.
+ */
+LASTMIX_API int OnLastmix1(const char* pfad);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,10 +1,17 @@
 // The module's one combination store and the dialogs' current design code. Both live from the
-// first use until the module is unloaded and are never reset between export calls.
+// first use until the module is unloaded.
 #pragma once
 
 #include "store/kombi_daten.h"
 
 CKombiDaten& Speicher();
+
+// Empties the store: every number 0, every text empty.
+void LeereSpeicher();
+
+// The project of an export call. The store keeps what earlier calls for the same data file left;
+// a call for another file empties it first, so that one project's data never reach another.
+void WaehleProjekt(const char* pfad);
 
 // The design code the dialogs work with; set by the dialog exports.
 extern int g_Norm;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/meldung.h"
-#include "platform/zeichensatz.h"
-#include "store/datei.h"
-#include "store/datei_zugriff.h"
+#include "host/projekt_datei.h"
 
 long long ZeilenLaenge(const std::vector<const std::string*>& texte) {
   long long m = 10;
@@ -15,15 +12,16 @@ long long ZeilenLaenge(const std::vector<const std::string*>& texte) {
 
 CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad) {
   CUebergabe ergebnis;
-  std::FILE* f = OeffneZumLesen(pfad);
-  if (f == nullptr) return ergebnis;
-  CDateiInhalt inhalt = LeseDatei(daten, f);
-  std::fclose(f);
-  if (inhalt.summe < 0) {
-    ergebnis.status = CUebergabe::Status::Abgelehnt;
-    plattform::Meldung(Cp1252("Die Datei \"") + pfad +
-                       Cp1252("\" enthält keine gültigen Lastmix-Daten und wurde nicht gelesen."));
-    return ergebnis;
+  CDateiInhalt inhalt;
+  switch (LeseProjektDatei(daten, pfad, inhalt)) {
+    case CLeseStatus::KeineDatei:
+      ergebnis.status = CUebergabe::Status::KeineDatei;
+      return ergebnis;
+    case CLeseStatus::Abgelehnt:
+      ergebnis.status = CUebergabe::Status::Abgelehnt;
+      return ergebnis;
+    case CLeseStatus::Gelesen:
+      break;
   }
   ergebnis.status = CUebergabe::Status::Gelesen;
   ergebnis.texte.reserve(static_cast<size_t>(inhalt.summe));

@@ -2,6 +2,10 @@
 
 void BaueGridAuf(CKombiGrid& grid, int zeilen, int spalten) {
   grid.Initialisiere();
+  RichteGridEin(grid, zeilen, spalten);
+}
+
+void RichteGridEin(CKombiGrid& grid, int zeilen, int spalten) {
   grid.SetzeRollbalken(CKombiGrid::kRollbalkenAutomatisch);
   grid.SetzeZeilenzahl(zeilen);
   grid.SetzeSpaltenzahl(spalten);

@@ -1,0 +1,183 @@
+#include "dialogs/lastkollektiv_dlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "codes/tabellen.h"
+#include "dialogs/grid/grid_aufbau.h"
+#include "dialogs/norm_dlg.h"
+#include "host/speicher.h"
+#include "platform/meldung.h"
+#include "platform/zeichensatz.h"
+#include "resource.h"
+#include "store/zahlen.h"
+
+namespace {
+
+// The choice lists of the action grid, rebuilt at every fill.
+char g_GruppenPuffer[kGruppenPuffer];
+char g_ArtPuffer[kArtPuffer];
+char g_KatPuffer[kKatPuffer];
+
+int AnzahlLf(const CKombiDaten& d, int s) { return std::clamp(d.m_NLf[s], 0, kMaxLf); }
+int AnzahlEinw(const CKombiDaten& d, int s) { return std::clamp(d.m_NEinw[s], 0, kMaxEinw); }
+
+}  // namespace
+
+// The result starts as "keep the file", so that a dialog that never ran closes nothing.
+CLastkollektivDlg::CLastkollektivDlg()
+    : CDialog(IDD_LASTKOLLEKTIVE), m_nSys(0), m_nAnzLf(0), m_nErgebnis(0) {
+  Ordne(IDC_EINSTUFUNG, [this] { OnEinstufung(); });
+  Ordne(IDC_KOMBINATIONEN, [this] { OnKombinationen(); });
+  Ordne(plattform::kIdOk, [this] { OnOk(); });
+  Ordne(IDC_ALTE_DATEN, [this] { OnAlteDaten(); });
+}
+
+bool CLastkollektivDlg::OnInitDialog() {
+  AttachGrid(m_gridLf, IDC_GRID_LASTFAELLE);
+  AttachGrid(m_gridEinw, IDC_GRID_EINWIRKUNGEN);
+  CDialog::OnInitDialog();
+  m_nSys = 0;
+  Speicher().m_NLf[m_nSys] = m_nAnzLf;
+  SetzeTitel();
+  ZeigeLastfaelle();
+  ZeigeEinwirkungen();
+  return true;
+}
+
+void CLastkollektivDlg::SetzeTitel() {
+  const std::string titel =
+      Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\n") + NormName(g_Norm);
+  if (Fenster() != nullptr) Fenster()->SetzeText(IDC_KOMBINATIONEN, titel);
+  m_nSys = 0;
+  UpdateData(false);
+}
+
+void CLastkollektivDlg::ZeigeLastfaelle() {
+  const CKombiDaten& d = Speicher();
+  const int s = m_nSys;
+  m_gridLf.Initialisiere();
+  if (d.m_NLf[s] <= 0) {
+    plattform::Meldung("Sie haben in diesem System keine Lastfallnummern vergeben");
+    return;
+  }
+  const int n = AnzahlLf(d, s);
+  RichteGridEin(m_gridLf, n, 1);
+  m_gridLf.SetzeText(0, 1, "Einwirk.");
+  for (int j = 1; j <= n; ++j) {
+    m_gridLf.SetzeText(j, 0, "Lf " + FormatiereGanzzahl(j) + ":");
+    m_gridLf.SetzeText(j, 1, FormatiereGanzzahl(d.m_LfEinw[s][j - 1]));
+  }
+  m_gridLf.SetzeAktuelleZelle(1, 1);
+  if (Fenster() != nullptr) Fenster()->SetzeFokus(IDC_GRID_LASTFAELLE);
+}
+
+void CLastkollektivDlg::ZeigeEinwirkungen() {
+  CKombiDaten& d = Speicher();
+  const int s = m_nSys;
+  m_gridEinw.Initialisiere();
+  if (d.m_NEinw[s] <= 0) {
+    plattform::Meldung("Sie haben in diesem System keine Einwirkungsnummern vergeben");
+    return;
+  }
+  const int m = AnzahlEinw(d, s);
+  RichteGridEin(m_gridEinw, m, 5);
+  m_gridEinw.SetzeSpaltenbreite(0, 0, 0);
+  m_gridEinw.SetzeZeilenhoehe(0, 0, 50);
+  m_gridEinw.SetzeSpaltenbreite(1, 1, 35);
+  m_gridEinw.SetzeSpaltenbreite(2, 3, 75);
+  m_gridEinw.SetzeSpaltenbreite(4, 4, 110);
+  m_gridEinw.SetzeSpaltenbreite(5, 5, 140);
+  m_gridEinw.SetzeText(0, 1, "Ein-\nwirk.");
+  m_gridEinw.SetzeText(0, 2, Cp1252("bestehend\naus den\nLastfällen"));
+  m_gridEinw.SetzeText(0, 3, "Gruppe");
+  m_gridEinw.SetzeText(0, 4, "Teilsicher-\nheitsbeiwerte für");
+  m_gridEinw.SetzeText(0, 5, Cp1252("Kombinationsbeiwerte für"));
+  d.SetzeGruppenListe(g_GruppenPuffer, "", 0);
+  d.SetzeArtListe(g_Norm, g_ArtPuffer, "", 0);
+  d.SetzeKatListe(g_Norm, g_KatPuffer, "", 0);
+  for (int a = 1; a <= m; ++a) {
+    m_gridEinw.SetzeZahl(a, 1, a);
+    m_gridEinw.SetzeText(a, 2, d.m_EinwLfText[s][a - 1]);
+    // An index outside its table shows an empty cell and addresses no slot.
+    m_gridEinw.SetzeAuswahlliste(
+        a, 3, g_GruppenPuffer,
+        SlotZellText(g_GruppenPuffer, kGruppenBreite, kGruppenSlots, d.m_Gruppe[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(
+        a, 4, g_ArtPuffer, SlotZellText(g_ArtPuffer, kArtBreite, kArtSlots, d.m_GammaArt[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(
+        a, 5, g_KatPuffer, SlotZellText(g_KatPuffer, kKatBreite, kKatSlots, d.m_PsiArt[s][a - 1]));
+  }
+  m_gridEinw.SetzeAktuelleZelle(1, 1);
+  if (Fenster() != nullptr) Fenster()->SetzeFokus(IDC_GRID_EINWIRKUNGEN);
+}
+
+void CLastkollektivDlg::UebernehmeGrids() {
+  CKombiDaten& d = Speicher();
+  const int s = m_nSys;
+  for (int j = 1; j <= AnzahlLf(d, s); ++j) {
+    d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
+  }
+  for (int a = 1; a <= AnzahlEinw(d, s); ++a) {
+    d.m_Gruppe[s][a - 1] = d.SetzeGruppenListe(g_GruppenPuffer, m_gridEinw.LeseText(a, 3), 1);
+    d.m_GammaArt[s][a - 1] = d.SetzeArtListe(g_Norm, g_ArtPuffer, m_gridEinw.LeseText(a, 4), 1);
+    d.m_PsiArt[s][a - 1] = d.SetzeKatListe(g_Norm, g_KatPuffer, m_gridEinw.LeseText(a, 5), 1);
+  }
+}
+
+void CLastkollektivDlg::OnEinstufung() {
+  CKombiDaten& d = Speicher();
+  const int s = m_nSys;
+  const int n = AnzahlLf(d, s);
+  // Action numbers beyond the tables are refused before anything changes.
+  std::string zuGross;
+  for (int j = 1; j <= n; ++j) {
+    if (LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1)) > kMaxEinw) {
+      zuGross += " (" + FormatiereGanzzahl(j) + ")";
+    }
+  }
+  if (!zuGross.empty()) {
+    plattform::Meldung(Cp1252("Es sind höchstens 40 Einwirkungen möglich.\n"
+                              "Einwirkungsnummer zu groß in Zeile:") +
+                       zuGross);
+    return;
+  }
+  d.m_NEinw[s] = 0;
+  int groesste = 0;
+  for (int j = 1; j <= n; ++j) {
+    d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
+    groesste = std::max(groesste, d.m_LfEinw[s][j - 1]);
+  }
+  d.m_NEinw[s] = groesste;
+  d.BildeLfListen(s);
+  d.m_Norm = g_Norm;
+  ZeigeEinwirkungen();
+}
+
+void CLastkollektivDlg::OnKombinationen() {
+  UpdateData(true);
+  UebernehmeGrids();
+  if (Speicher().PruefeGruppen(m_nSys) < 0) return;
+  FuehreNormDialog(g_Norm, m_nSys);
+}
+
+void CLastkollektivDlg::OnOk() {
+  m_nErgebnis = 1;
+  CDialog::OnOK();
+}
+
+void CLastkollektivDlg::OnAlteDaten() {
+  m_nErgebnis = 0;
+  CDialog::OnOK();
+}
+
+void CLastkollektivDlg::OnCancel() {
+  m_nErgebnis = -1;
+  CDialog::OnCancel();
+}
+
+bool CLastkollektivDlg::PreTranslateMessage(plattform::CTastenNachricht& nachricht) {
+  // Return moves on like Tab and never presses the default button.
+  if (nachricht.taste == plattform::kTasteReturn) nachricht.taste = plattform::kTasteTab;
+  return CDialog::PreTranslateMessage(nachricht);
+}

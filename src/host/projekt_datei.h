@@ -1,0 +1,16 @@
+// Reading and saving the data file of a project, as every export does it.
+#pragma once
+
+#include "store/datei.h"
+#include "store/kombi_daten.h"
+
+enum class CLeseStatus { Gelesen, KeineDatei, Abgelehnt };
+
+// Reads the file at pfad into the store. A file that holds no valid data leaves the store as it
+// was and is reported to the user in a message box naming the file.
+CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt& inhalt);
+
+// Writes the store to pfad without ever destroying the previous file: the data go to a new file
+// in the same folder, which then replaces the old one. Returns what Sichern returns for writing,
+// or -1 when the file could not be written (the old file is then as it was).
+int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad);

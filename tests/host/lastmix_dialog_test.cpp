@@ -1,0 +1,469 @@
+// The dialog exports as a user meets them: a scripted user works through the main dialog and the
+// code dialogs, and the saved data file is checked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/lastmix.h"
+#include "host/speicher.h"
+#include "platform/script/skript_dialog.h"
+#include "platform/zeichensatz.h"
+#include "resource.h"
+#include "store/datei.h"
+#include "support/temp_datei.h"
+
+namespace {
+
+using plattform::Antwort;
+using plattform::CSkript;
+using plattform::CSkriptFenster;
+using plattform::kIdAbbrechen;
+using plattform::kIdOk;
+
+const std::string kGk = Cp1252("ständige Einw. Gk");
+const std::string kQk = Cp1252("veränd.  Einw. Qk");
+const std::string kNutzlastAB = "Nutzlast Kat. A, B    ";
+const std::string kWind = "Windlasten            ";
+
+// The EC2 system of the worked example: load cases 1 and 2 permanent, 3 and 4 an additive
+// imposed load, 5 an alternative wind load.
+const std::string kEc2Datei =
+    " 2\n 5 3 0\n 1 1 2 2 3\n 0 1 6\n 0 1 1\n 0 1 4\n 1 0 0 0 0 0 0\n"
+    " 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
+
+const std::vector<std::string> kEc2Kollektive = {
+    "1.35*(1+2)",
+    "1.35*(1+2)+1.50*(3)",
+    "1.35*(1+2)+1.50*(4)",
+    "1.35*(1+2)+1.50*(3+4)",
+    "1.35*(1+2)+1.50*(5)",
+    "1.35*(1+2)+1.50*(3)+0.90*(5)",
+    "1.35*(1+2)+1.50*(4)+0.90*(5)",
+    "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
+    "1.35*(1+2)+1.50*(5)+1.05*(3)",
+    "1.35*(1+2)+1.50*(5)+1.05*(4)",
+    "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
+};
+
+class LastmixDialog : public testing::Test {
+ protected:
+  void SetUp() override { LeereSpeicher(); }
+
+  // Runs Lastmix with the script; the system is kept for the checks.
+  int Lastmix(CSkript skript, int nLf, int& norm, int nurPruefen = 0) {
+    m_system = std::make_unique<plattform::CSkriptSystem>(std::move(skript));
+    plattform::CSkriptWahl wahl(*m_system);
+    return ::Lastmix(nurPruefen, nLf, &norm, m_pfad.c_str());
+  }
+  int OnLastmix1(CSkript skript) {
+    m_system = std::make_unique<plattform::CSkriptSystem>(std::move(skript));
+    plattform::CSkriptWahl wahl(*m_system);
+    return ::OnLastmix1(m_pfad.c_str());
+  }
+  void Datei(const std::string& text) { testhilfe::SchreibeDatei(m_pfad, text); }
+  std::string Datei() const { return testhilfe::LeseDateiText(m_pfad); }
+  bool DateiDa() const { return std::filesystem::exists(m_pfad); }
+  // The store as the file on disk holds it.
+  std::unique_ptr<CKombiDaten> Gespeichert() const {
+    auto d = std::make_unique<CKombiDaten>();
+    std::FILE* f = std::fopen(m_pfad.c_str(), "r");
+    EXPECT_NE(f, nullptr);
+    if (f != nullptr) {
+      LeseDatei(*d, f);
+      std::fclose(f);
+    }
+    return d;
+  }
+  std::vector<std::string> Meldungen() const { return m_system->Texte(); }
+  void KeineSkriptFehler() const {
+    for (const auto& f : m_system->fehler()) ADD_FAILURE() << f;
+  }
+
+  testhilfe::TempOrdner m_ordner;
+  std::string m_pfad = m_ordner.Datei("projekt.lmx");
+  std::unique_ptr<plattform::CSkriptSystem> m_system;
+};
+
+std::vector<std::string> Kollektive(const CKombiDaten& d) {
+  std::vector<std::string> texte;
+  for (int n = 0; n < d.m_NKombe[0]; ++n) texte.push_back(d.m_KolText[0][n]);
+  return texte;
+}
+
+TEST_F(LastmixDialog, GanzeSitzungVonLeererDateiBisZuDenGespeichertenKombinationen) {
+  CSkript skript;
+  const int lf[] = {1, 1, 2, 2, 3};
+  for (int j = 0; j < 5; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j + 1, 1, std::to_string(lf[j]));
+  skript.Klicke(IDC_EINSTUFUNG)
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 1, 4, kGk)
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.1 add ")
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 4, kQk)
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 5, kNutzlastAB)
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 3, "Verk.1 alt ")
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 4, kQk)
+      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 5, kWind)
+      .Klicke(IDC_KOMBINATIONEN)
+      .Haken(IDC_EC2_TRAG_GK, true)
+      .Klicke(IDC_EC2_ERZEUGEN)
+      .Pruefe([](CSkriptFenster& f) {
+        CKombiGrid* g = f.Grid(IDC_EC2_KOLLEKTIVE);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->Zeilen(), 11);
+        EXPECT_EQ(g->LeseText(11, 3), "1.35*(1+2)+1.50*(5)+1.05*(3+4)");
+        EXPECT_EQ(g->LeseText(1, 2), "Ed,i(1)");
+      })
+      .Tippe(IDC_EC2_KOLLEKTIVE, 2, 3, "")  // the engineer deletes one combination
+      .Klicke(kIdOk)
+      .Klicke(kIdOk);
+  int norm = 2;
+  EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 10);
+  KeineSkriptFehler();
+  EXPECT_EQ(norm, 2);
+  EXPECT_TRUE(Meldungen().empty()) << Meldungen().front();
+  auto d = Gespeichert();
+  std::vector<std::string> erwartet = kEc2Kollektive;
+  erwartet.erase(erwartet.begin() + 1);
+  EXPECT_EQ(Kollektive(*d), erwartet);
+  EXPECT_EQ(d->m_Norm, 2);
+  EXPECT_EQ(d->m_NEinw[0], 3);
+  EXPECT_EQ(d->m_Gruppe[0][1], 1);
+  EXPECT_EQ(d->m_Gruppe[0][2], 6);
+  EXPECT_EQ(d->m_PsiArt[0][2], 4);
+  EXPECT_EQ(d->m_Nachweis[0][0], 1);
+  EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[4][0][1], 0.7);
+}
+
+TEST_F(LastmixDialog, DieDreiAusgaengeDesHauptdialogs) {
+  struct Fall {
+    const char* name;
+    int knopf;  // 0: Escape on the load-case grid
+    int ergebnis;
+    bool dateiDa;
+    bool dateiGleich;
+  } faelle[] = {
+      {"OkSpeichert", kIdOk, 0, true, false},
+      {"AlteDatenBleiben", IDC_ALTE_DATEN, 0, true, true},
+      {"AllesLoeschen", kIdAbbrechen, -1, false, false},
+      {"EscapeLoescht", 0, -1, false, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    LeereSpeicher();
+    const std::string vorher = " 2\n 5 0 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
+    Datei(vorher);
+    CSkript skript;
+    skript.Tippe(IDC_GRID_LASTFAELLE, 1, 1, "1");  // not classified: not stored
+    if (f.knopf != 0) {
+      skript.Klicke(f.knopf);
+    } else {
+      skript.Taste(IDC_GRID_LASTFAELLE, plattform::kTasteEscape);
+    }
+    int norm = 2;
+    EXPECT_EQ(Lastmix(std::move(skript), 5, norm), f.ergebnis);
+    EXPECT_EQ(DateiDa(), f.dateiDa);
+    if (f.dateiDa) EXPECT_EQ(Datei() == vorher, f.dateiGleich) << Datei();
+    KeineSkriptFehler();
+  }
+}
+
+TEST_F(LastmixDialog, OhneDateiUndAlteDatenBehaltenEntstehtKeineDatei) {
+  int norm = 1;
+  EXPECT_EQ(Lastmix(CSkript().Klicke(IDC_ALTE_DATEN), 3, norm), 0);
+  EXPECT_FALSE(DateiDa());
+  // No load cases yet: the message of the action grid only (3 load cases from the host).
+  EXPECT_EQ(Meldungen(),
+            std::vector<std::string>{"Sie haben in diesem System keine Einwirkungsnummern vergeben"});
+  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen), 3, norm), -1);  // nothing to delete
+  EXPECT_FALSE(DateiDa());
+}
+
+TEST_F(LastmixDialog, GeaenderteNormJaUndNein) {
+  Datei(kEc2Datei);
+  const std::string frage =
+      Cp1252("Sie haben die Bemessungsvorschrift geändert!\nSollen diese geändert werden ?\n"
+             "Wenn nein: werden die vorhanden Daten gelöscht ");
+  {
+    int norm = 1;
+    EXPECT_EQ(Lastmix(CSkript().Antworte(Antwort::Ja), 5, norm, 1), -1);  // check only
+    EXPECT_EQ(norm, 2);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{frage});
+    EXPECT_TRUE(m_system->laeufe().empty());
+  }
+  {
+    LeereSpeicher();
+    int norm = 1;
+    std::string hauptTitel;
+    CSkript skript;
+    skript.Antworte(Antwort::Nein)
+        .Pruefe([&](CSkriptFenster& f) { hauptTitel = f.Text(IDC_KOMBINATIONEN); })
+        .Klicke(IDC_ALTE_DATEN);
+    EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 3 * 0);
+    EXPECT_EQ(norm, 1);  // the host's code stays
+    EXPECT_EQ(hauptTitel, Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\nDIN 1045-1"));
+    // The data of the other code are gone from the store; the file is as it was.
+    EXPECT_EQ(Speicher().m_NEinw[0], 0);
+    EXPECT_EQ(Datei(), kEc2Datei);
+    EXPECT_EQ(Meldungen().front(), frage);
+  }
+}
+
+TEST_F(LastmixDialog, GeaenderteLastfallzahl) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  int zeilen = 0;
+  CSkript skript;
+  skript.Pruefe([&](CSkriptFenster& f) { zeilen = f.Grid(IDC_GRID_LASTFAELLE)->Zeilen(); })
+      .Klicke(IDC_ALTE_DATEN);
+  EXPECT_EQ(Lastmix(std::move(skript), 7, norm), 0);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{Cp1252(
+                             "Sie haben Anzahl der Lastfälle geändert!\nSie müssen die "
+                             "Kombinationen neu bilden !")});
+  EXPECT_EQ(zeilen, 7);
+}
+
+TEST_F(LastmixDialog, EinstufungLeitetDieEinwirkungenAb) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> eingaben;
+    std::vector<int> einwirkung;
+    std::vector<std::string> texte;
+  } faelle[] = {
+      {"EinsDreiDrei", {"1", "3", "3"}, {1, 3, 3}, {"1", "", "2,3"}},
+      {"TextUndBlank", {"2a", "x", " 4"}, {2, 0, 4}, {"", "1", "", "3"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    LeereSpeicher();
+    CSkript skript;
+    for (size_t j = 0; j < f.eingaben.size(); ++j) {
+      skript.Tippe(IDC_GRID_LASTFAELLE, static_cast<int>(j) + 1, 1, f.eingaben[j]);
+    }
+    std::vector<std::string> gezeigt;
+    skript.Klicke(IDC_EINSTUFUNG).Pruefe([&](CSkriptFenster& fe) {
+      CKombiGrid* g = fe.Grid(IDC_GRID_EINWIRKUNGEN);
+      for (int a = 1; a <= g->Zeilen(); ++a) {
+        EXPECT_EQ(g->LeseText(a, 1), std::to_string(a));
+        gezeigt.push_back(g->LeseText(a, 2));
+      }
+    });
+    skript.Klicke(kIdOk);
+    int norm = 2;
+    Lastmix(std::move(skript), 3, norm);
+    EXPECT_EQ(gezeigt, f.texte);
+    auto d = Gespeichert();
+    for (size_t j = 0; j < f.einwirkung.size(); ++j) EXPECT_EQ(d->m_LfEinw[0][j], f.einwirkung[j]);
+    EXPECT_EQ(d->m_NEinw[0], static_cast<int>(f.texte.size()));
+  }
+}
+
+TEST_F(LastmixDialog, ZuGrosseEinwirkungsnummerWirdAbgelehnt) {
+  int norm = 2;
+  CSkript skript;
+  skript.Tippe(IDC_GRID_LASTFAELLE, 1, 1, "1")
+      .Tippe(IDC_GRID_LASTFAELLE, 2, 1, "41")
+      .Klicke(IDC_EINSTUFUNG)
+      .Klicke(kIdOk);
+  EXPECT_EQ(Lastmix(std::move(skript), 2, norm), 0);
+  ASSERT_FALSE(Meldungen().empty());
+  const std::string m = Meldungen().back();
+  EXPECT_NE(m.find("40"), std::string::npos) << m;
+  EXPECT_NE(m.find("(2)"), std::string::npos) << m;
+  EXPECT_EQ(Gespeichert()->m_NEinw[0], 0);
+}
+
+TEST_F(LastmixDialog, ZuVieleLastfaelleVomHauptprogramm) {
+  Datei(kEc2Datei);
+  for (int nLf : {41, -1}) {
+    int norm = 2;
+    EXPECT_EQ(Lastmix(CSkript().Klicke(kIdOk), nLf, norm), -1);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("40"), std::string::npos);
+    EXPECT_TRUE(m_system->laeufe().empty());
+    EXPECT_EQ(Datei(), kEc2Datei);
+  }
+}
+
+TEST_F(LastmixDialog, ReturnSchliesstDenHauptdialogNie) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  int fokus = 0;
+  bool offen = false;
+  CSkript skript;
+  skript.Taste(IDC_GRID_LASTFAELLE, plattform::kTasteReturn)
+      .Taste(kIdOk, plattform::kTasteReturn)
+      .Pruefe([&](CSkriptFenster& f) {
+        offen = true;
+        fokus = f.Fokus();
+      })
+      .Klicke(IDC_ALTE_DATEN);
+  EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 0);
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(fokus, kIdAbbrechen);  // Return on OK moved on as Tab does
+}
+
+TEST_F(LastmixDialog, GruppenpruefungBeiNeunUndZehnLastfaellen) {
+  for (int n : {9, 10}) {
+    SCOPED_TRACE(n);
+    LeereSpeicher();
+    CSkript skript;
+    skript.Tippe(IDC_GRID_LASTFAELLE, 1, 1, "1");
+    for (int j = 2; j <= n + 1; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j, 1, "2");
+    skript.Klicke(IDC_EINSTUFUNG)
+        .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.2 add ")
+        .Klicke(IDC_KOMBINATIONEN)
+        .Klicke(kIdAbbrechen)
+        .Klicke(IDC_ALTE_DATEN);
+    int norm = 2;
+    Lastmix(std::move(skript), n + 1, norm);
+    const bool geoeffnet = m_system->laeufe().size() == 2;
+    EXPECT_EQ(geoeffnet, n == 9);
+    if (n == 10) {
+      EXPECT_EQ(Meldungen().back(), "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !");
+    }
+  }
+}
+
+TEST_F(LastmixDialog, AbbrechenNachDemErzeugenSpeichertImHauptdialogTrotzdem) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  CSkript skript;
+  skript.Klicke(IDC_KOMBINATIONEN)
+      .Haken(IDC_EC2_TRAG_GK, true)
+      .Klicke(IDC_EC2_ERZEUGEN)
+      .Klicke(kIdAbbrechen)
+      .Klicke(kIdOk);
+  EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 11);
+  EXPECT_EQ(Kollektive(*Gespeichert()), kEc2Kollektive);
+}
+
+TEST_F(LastmixDialog, AnderesProjektBringtKeineDatenMit) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  ASSERT_EQ(Lastmix(CSkript().Klicke(IDC_ALTE_DATEN), 5, norm), 0);
+  EXPECT_EQ(Speicher().m_NEinw[0], 3);
+  testhilfe::TempOrdner anderer;
+  std::string neu = anderer.Datei("neu.lmx");
+  plattform::CSkriptSystem system(CSkript().Klicke(kIdOk));
+  plattform::CSkriptWahl wahl(system);
+  EXPECT_EQ(::Lastmix(0, 5, &norm, neu.c_str()), 0);
+  auto d = std::make_unique<CKombiDaten>();
+  std::FILE* f = std::fopen(neu.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  LeseDatei(*d, f);
+  std::fclose(f);
+  EXPECT_EQ(d->m_NEinw[0], 0);  // nothing of the first project
+  EXPECT_EQ(d->m_Gruppe[0][2], 0);
+}
+
+TEST_F(LastmixDialog, AllesLoeschenLeertAuchDenSpeicher) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen), 5, norm), -1);
+  EXPECT_FALSE(DateiDa());
+  EXPECT_EQ(Speicher().m_NEinw[0], 0);
+  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdOk), 5, norm), 0);
+  EXPECT_EQ(Gespeichert()->m_NEinw[0], 0);
+}
+
+TEST_F(LastmixDialog, KlassifikationAusserhalbDerTabelleZeigtLeereZelle) {
+  std::string datei = kEc2Datei;
+  datei.replace(datei.find(" 0 1 6\n"), 7, " 0 1 99\n");
+  Datei(datei);
+  int norm = 2;
+  std::string zelle = "x";
+  CSkript skript;
+  skript.Pruefe([&](CSkriptFenster& f) { zelle = f.Grid(IDC_GRID_EINWIRKUNGEN)->LeseText(3, 3); })
+      .Klicke(IDC_ALTE_DATEN);
+  Lastmix(std::move(skript), 5, norm);
+  EXPECT_EQ(zelle, "");
+}
+
+// ---- the code dialog export ---------------------------------------------------------------------
+
+TEST_F(LastmixDialog, CodeDialogDirektUndSeineTasten) {
+  Datei(kEc2Datei);
+  std::string titel;
+  bool offen = false;
+  CSkript skript;
+  skript.Pruefe([&](CSkriptFenster& f) { titel = f.Text(0); })
+      .Haken(IDC_EC2_TRAG_GK, true)
+      .Taste(IDC_EC2_FAKTOREN, plattform::kTasteReturn)
+      .Taste(IDC_EC2_KOLLEKTIVE, plattform::kTasteReturn)
+      .Pruefe([&](CSkriptFenster&) { offen = true; })
+      .Klicke(IDC_EC2_ERZEUGEN)
+      .Taste(IDC_EC2_TRAG_GK, plattform::kTasteReturn);  // Enter on a check box: OK
+  EXPECT_EQ(OnLastmix1(std::move(skript)), 11);
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(titel, "EC2");
+  EXPECT_EQ(Kollektive(*Gespeichert()), kEc2Kollektive);
+  KeineSkriptFehler();
+}
+
+TEST_F(LastmixDialog, CodeDialogAbbrechenLaesstDieDateiUndFehlendeDateiOeffnetNichts) {
+  Datei(kEc2Datei);
+  CSkript skript;
+  skript.Haken(IDC_EC2_TRAG_GK, true).Klicke(IDC_EC2_ERZEUGEN).Klicke(kIdAbbrechen);
+  EXPECT_EQ(OnLastmix1(std::move(skript)), 0);
+  EXPECT_EQ(Datei(), kEc2Datei);
+  std::filesystem::remove(m_pfad);
+  EXPECT_EQ(OnLastmix1(CSkript().Klicke(kIdOk)), 0);
+  EXPECT_TRUE(m_system->laeufe().empty());
+}
+
+TEST_F(LastmixDialog, Sia162ReichtDieGesperrtenHakenDurch) {
+  std::string datei = kEc2Datei;
+  datei[1] = '3';
+  datei.replace(datei.find(" 1 0 0 0 0 0 0\n"), 15, " 0 0 0 1 0 1 0\n");
+  Datei(datei);
+  bool gesperrt = false;
+  int haken = -1;
+  CSkript skript;
+  skript.Pruefe([&](CSkriptFenster& f) {
+           gesperrt = !f.Aktiviert(IDC_SIA162_HAEUFIG) && !f.Aktiviert(IDC_SIA162_SELTEN);
+           haken = f.Haken(IDC_SIA162_HAEUFIG);
+         })
+      .Haken(IDC_SIA162_HAEUFIG, false)  // cannot be changed
+      .Haken(IDC_SIA162_TRAG_GK, true)
+      .Klicke(kIdOk);
+  OnLastmix1(std::move(skript));
+  EXPECT_TRUE(gesperrt);
+  EXPECT_EQ(haken, 1);
+  auto d = Gespeichert();
+  const std::vector<int> flags(d->m_Nachweis[0], d->m_Nachweis[0] + 7);
+  EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1, 0, 1, 0}));
+  EXPECT_EQ(m_system->fehler().size(), 1u);
+}
+
+TEST_F(LastmixDialog, Din1045LaesstDieHakenDreiBisSechs) {
+  std::string datei = kEc2Datei;
+  datei[1] = '0';
+  datei.replace(datei.find(" 1 0 0 0 0 0 0\n"), 15, " 0 0 0 1 1 1 1\n");
+  Datei(datei);
+  CSkript skript;
+  skript.Haken(IDC_DIN1045_REGEL, true).Klicke(kIdOk);
+  OnLastmix1(std::move(skript));
+  auto d = Gespeichert();
+  const std::vector<int> flags(d->m_Nachweis[0], d->m_Nachweis[0] + 7);
+  EXPECT_EQ(flags, (std::vector<int>{0, 1, 0, 1, 1, 1, 1}));
+  KeineSkriptFehler();
+}
+
+TEST_F(LastmixDialog, OhneDialogSystemBleibtDieDatei) {
+  Datei(kEc2Datei);
+  int norm = 2;
+  EXPECT_EQ(::Lastmix(0, 5, &norm, m_pfad.c_str()), -1);
+  EXPECT_EQ(::OnLastmix1(m_pfad.c_str()), 0);
+  EXPECT_EQ(Datei(), kEc2Datei);
+}
+
+TEST_F(LastmixDialog, NullZeiger) {
+  int norm = 2;
+  EXPECT_EQ(::Lastmix(0, 5, nullptr, m_pfad.c_str()), -1);
+  EXPECT_EQ(::Lastmix(0, 5, &norm, nullptr), -1);
+  EXPECT_EQ(::OnLastmix1(nullptr), 0);
+}
+
+}  // namespace
