@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "host/speicher.h"
 #include "platform/script/skript_dialog.h"
@@ -121,7 +122,9 @@ TEST_F(LastmixDialog, GanzeSitzungVonLeererDateiBisZuDenGespeichertenKombination
   EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 10);
   KeineSkriptFehler();
   EXPECT_EQ(norm, 2);
-  EXPECT_TRUE(Meldungen().empty()) << Meldungen().front();
+  // The only message: the new file has no actions yet when the dialog opens.
+  EXPECT_EQ(Meldungen(),
+            std::vector<std::string>{"Sie haben in diesem System keine Einwirkungsnummern vergeben"});
   auto d = Gespeichert();
   std::vector<std::string> erwartet = kEc2Kollektive;
   erwartet.erase(erwartet.begin() + 1);
@@ -152,7 +155,8 @@ TEST_F(LastmixDialog, DieDreiAusgaengeDesHauptdialogs) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     LeereSpeicher();
-    const std::string vorher = " 2\n 5 0 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
+    // Written by hand, without the leading blanks the module writes.
+    const std::string vorher = "2\n5 0 0\n0 0 0\n0 0 0\n0 0 0\n";
     Datei(vorher);
     CSkript skript;
     skript.Tippe(IDC_GRID_LASTFAELLE, 1, 1, "1");  // not classified: not stored
@@ -164,7 +168,9 @@ TEST_F(LastmixDialog, DieDreiAusgaengeDesHauptdialogs) {
     int norm = 2;
     EXPECT_EQ(Lastmix(std::move(skript), 5, norm), f.ergebnis);
     EXPECT_EQ(DateiDa(), f.dateiDa);
-    if (f.dateiDa) EXPECT_EQ(Datei() == vorher, f.dateiGleich) << Datei();
+    if (f.dateiDa) {
+      EXPECT_EQ(Datei() == vorher, f.dateiGleich) << Datei();
+    }
     KeineSkriptFehler();
   }
 }

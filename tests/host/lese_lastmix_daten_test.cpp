@@ -135,7 +135,8 @@ TEST_F(LeseLastmixDatenTest, AbgelehnteDateiNenntDieDatei) {
   std::vector<char> puffer(100);
   int norm = 0, breite = 0;
   ASSERT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, gut.c_str()), 1);
-  std::string schlecht = m_ordner.Datei("kaputt.lmx");
+  // The same project's file, now damaged.
+  const std::string& schlecht = gut;
   testhilfe::SchreibeDatei(schlecht, " 1\n 77 3 0\n");
   norm = 8;
   EXPECT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, schlecht.c_str()), -1);
