@@ -80,7 +80,7 @@ bool CNormDlg::PreTranslateMessage(plattform::CTastenNachricht& nachricht) {
 
 void CNormDlg::OnErzeugen() {
   UpdateData(true);
-  Speicher().ErzeugeKollektive(m_gridFaktoren, m_gridKollektive, m_nSys);
+  m_letzteErzeugung = Speicher().ErzeugeKollektive(m_gridFaktoren, m_gridKollektive, m_nSys);
 }
 
 void CNormDlg::OnGrundwerte() { Speicher().SetzeGrundwerte(m_gridFaktoren, m_nSys); }

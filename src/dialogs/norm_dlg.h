@@ -30,6 +30,11 @@ class CNormDlg : public plattform::CDialog {
   CKombiGrid m_gridFaktoren;
   CKombiGrid m_gridKollektive;
 
+  // The button "LASTKOLLEKTIVE ERZEUGEN", and what its last press gave: 1 when collectives were
+  // generated and taken over, 0 when not, -1 before the first press.
+  int ErzeugenId() const { return m_ids.erzeugen; }
+  int LetzteErzeugung() const { return m_letzteErzeugung; }
+
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(plattform::CDatenAustausch& austausch) override;
@@ -44,6 +49,7 @@ class CNormDlg : public plattform::CDialog {
 
  private:
   const CNormDlgIds& m_ids;
+  int m_letzteErzeugung = -1;
 };
 
 class CDin1045Dlg : public CNormDlg {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "dialogs/lastkollektiv_dlg.h"
-#include "dialogs/norm_dlg.h"
+#include "host/code_dialog_export.h"
 #include "host/lastmix_app.h"
 #include "host/projekt_datei.h"
 #include "host/speicher.h"
@@ -104,15 +104,5 @@ extern "C" LASTMIX_API int Lastmix(int nurPruefen, int nLf, int* pNorm, const ch
 }
 
 extern "C" LASTMIX_API int OnLastmix1(const char* pfad) {
-  if (pfad == nullptr) return 0;
-  Anwendung();
-  WaehleProjekt(pfad);
-  CKombiDaten& daten = Speicher();
-  CDateiInhalt inhalt;
-  if (LeseProjektDatei(daten, pfad, inhalt) != CLeseStatus::Gelesen) return 0;
-  const int n = inhalt.summe;
-  g_Norm = daten.m_Norm;
-  if (FuehreNormDialog(g_Norm, 0) != plattform::kIdOk) return 0;
-  const int geschrieben = SpeichereProjektDatei(daten, pfad);
-  return geschrieben < 0 ? n : geschrieben;
+  return FuehreCodeDialogExport(pfad).ergebnis;
 }

@@ -387,6 +387,20 @@ TEST_F(LastmixDialog, KlassifikationAusserhalbDerTabelleZeigtLeereZelle) {
   EXPECT_EQ(zelle, "");
 }
 
+TEST_F(LastmixDialog, MisslungenesSpeichernLaesstDieAlteDatei) {
+  Datei(kEc2Datei);
+  // The new file cannot be created next to the old one.
+  std::filesystem::create_directory(m_pfad + ".neu");
+  int norm = 2;
+  CSkript skript;
+  skript.Klicke(IDC_KOMBINATIONEN).Haken(IDC_EC2_TRAG_GK, true).Klicke(IDC_EC2_ERZEUGEN);
+  skript.Klicke(kIdOk).Klicke(kIdOk);
+  EXPECT_EQ(Lastmix(std::move(skript), 5, norm), -1);
+  EXPECT_EQ(Datei(), kEc2Datei);
+  EXPECT_EQ(OnLastmix1(CSkript().Klicke(kIdOk)), 0);  // the count read: no combinations
+  EXPECT_EQ(Datei(), kEc2Datei);
+}
+
 // ---- the code dialog export ---------------------------------------------------------------------
 
 TEST_F(LastmixDialog, CodeDialogDirektUndSeineTasten) {

@@ -1,12 +1,17 @@
 // lastmix generate DATEI: what a user does who opens the code dialog of the stored code for
-// system 0, changes nothing and presses "LASTKOLLEKTIVE ERZEUGEN", then OK if that generated.
+// system 0 (as OnLastmix1 does), changes nothing and presses "LASTKOLLEKTIVE ERZEUGEN", then OK
+// if that generated and "Abbrechen" if not. The user is the scripted one; every message box is
+// printed on stderr.
 #include <cstdio>
 
 #include "befehle.h"
 #include "dialogs/grid/faktor_dialog.h"
-#include "dialogs/grid/kombi_grid.h"
+#include "dialogs/norm_dlg.h"
+#include "host/code_dialog_export.h"
 #include "host/speicher.h"
 #include "host/uebergabe.h"
+#include "platform/meldung.h"
+#include "platform/script/skript_dialog.h"
 #include "store/kombi_daten.h"
 
 int LeseDateiInSpeicher(const std::string& pfad) {
@@ -23,47 +28,66 @@ int LeseDateiInSpeicher(const std::string& pfad) {
   return kExitOk;
 }
 
+namespace {
+
+// The user's part: generate, then confirm only what was generated.
+plattform::CSkript ErzeugenUndBestaetigen(plattform::CSkriptSystem& system, bool& erzeugt) {
+  plattform::CSkript skript;
+  skript.Pruefe([&system, &erzeugt](plattform::CSkriptFenster& fenster) {
+    auto* dialog = dynamic_cast<CNormDlg*>(&fenster.dialog());
+    if (dialog == nullptr) return;
+    system.skript().Klicke(dialog->ErzeugenId()).Pruefe([&erzeugt](plattform::CSkriptFenster& f) {
+      auto* d = dynamic_cast<CNormDlg*>(&f.dialog());
+      erzeugt = d != nullptr && d->LetzteErzeugung() == 1;
+      if (d != nullptr) d->Befehl(erzeugt ? plattform::kIdOk : plattform::kIdAbbrechen);
+    });
+  });
+  return skript;
+}
+
+}  // namespace
+
 int BefehlGenerate(const std::vector<std::string>& argumente) {
   if (argumente.size() != 1) {
     std::fprintf(stderr, "Aufruf: lastmix generate DATEI\n");
     return kExitAufruf;
   }
   const std::string& pfad = argumente[0];
-  if (int status = LeseDateiInSpeicher(pfad); status != kExitOk) return status;
 
-  CKombiDaten& daten = Speicher();
-  constexpr int kSystem = 0;
-  g_Norm = daten.m_Norm;
-  if (g_Norm < 0 || g_Norm > 3) {
-    std::fprintf(stderr, "lastmix: Die Datei enthält die unbekannte Bemessungsvorschrift %d.\n",
-                 g_Norm);
-    return kExitNormUnbekannt;
+  plattform::CSkriptSystem system;
+  bool erzeugt = false;
+  system.skript() = ErzeugenUndBestaetigen(system, erzeugt);
+  CCodeDialogAusgang ausgang;
+  {
+    plattform::CSkriptWahl wahl(system);
+    ausgang = FuehreCodeDialogExport(pfad.c_str());
   }
+  plattform::CKonsolenMeldung konsole;
+  for (const auto& meldung : system.meldungen()) konsole.Zeige(meldung.text, meldung.knoepfe);
 
-  CKombiGrid faktoren;
-  CKombiGrid kollektive;
-  daten.InitFaktorDialog(faktoren, kollektive, kSystem);
-  if (daten.ErzeugeKollektive(faktoren, kollektive, kSystem) != 1) {
-    // The user leaves with "Abbrechen": the file stays as it is.
-    return daten.PruefeErzeugung(kSystem) != kErzeugungMoeglich ? kExitNichtsErzeugt
-                                                                : kExitZeilenAbgelehnt;
-  }
-  if (daten.UebernehmeFaktorDialog(faktoren, kollektive, kSystem) != 0) {
-    return kExitZeilenAbgelehnt;
-  }
-
-  std::FILE* f = std::fopen(pfad.c_str(), "w+");
-  if (f == nullptr) {
-    std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht geschrieben werden.\n",
-                 pfad.c_str());
-    return kExitNichtGeschrieben;
-  }
-  const int geschrieben = daten.Sichern(f, -1);
-  const bool geschlossen = std::fclose(f) == 0;
-  if (geschrieben < 0 || !geschlossen) {
-    std::fprintf(stderr, "lastmix: Die Datei \"%s\" konnte nicht vollständig geschrieben werden.\n",
-                 pfad.c_str());
-    return kExitNichtGeschrieben;
+  using Status = CCodeDialogAusgang::Status;
+  switch (ausgang.status) {
+    case Status::KeineDatei:
+      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
+      return kExitKeineDatei;
+    case Status::Abgelehnt:
+      return kExitAbgelehnt;
+    case Status::NormUnbekannt:
+      std::fprintf(stderr, "lastmix: Die Datei enthält die unbekannte Bemessungsvorschrift %d.\n",
+                   Speicher().m_Norm);
+      return kExitNormUnbekannt;
+    case Status::NichtBestaetigt:
+      // The user left with "Abbrechen": the file stays as it is.
+      if (!erzeugt && Speicher().PruefeErzeugung(0) != kErzeugungMoeglich) {
+        return kExitNichtsErzeugt;
+      }
+      return kExitZeilenAbgelehnt;
+    case Status::NichtGeschrieben:
+      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht geschrieben werden.\n",
+                   pfad.c_str());
+      return kExitNichtGeschrieben;
+    case Status::Gespeichert:
+      break;
   }
   return kExitOk;
 }

@@ -1,0 +1,45 @@
+#include "host/code_dialog_export.h"
+
+#include "dialogs/norm_dlg.h"
+#include "host/lastmix_app.h"
+#include "host/projekt_datei.h"
+#include "host/speicher.h"
+#include "platform/dialog.h"
+
+CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
+  using Status = CCodeDialogAusgang::Status;
+  CCodeDialogAusgang ausgang;
+  if (pfad == nullptr) return ausgang;
+  Anwendung();
+  WaehleProjekt(pfad);
+  CKombiDaten& daten = Speicher();
+  CDateiInhalt inhalt;
+  switch (LeseProjektDatei(daten, pfad, inhalt)) {
+    case CLeseStatus::KeineDatei:
+      return ausgang;
+    case CLeseStatus::Abgelehnt:
+      ausgang.status = Status::Abgelehnt;
+      return ausgang;
+    case CLeseStatus::Gelesen:
+      break;
+  }
+  ausgang.gelesen = inhalt.summe;
+  g_Norm = daten.m_Norm;
+  if (g_Norm < 0 || g_Norm > 3) {
+    ausgang.status = Status::NormUnbekannt;
+    return ausgang;
+  }
+  if (FuehreNormDialog(g_Norm, 0) != plattform::kIdOk) {
+    ausgang.status = Status::NichtBestaetigt;
+    return ausgang;
+  }
+  const int geschrieben = SpeichereProjektDatei(daten, pfad);
+  if (geschrieben < 0) {
+    ausgang.status = Status::NichtGeschrieben;
+    ausgang.ergebnis = ausgang.gelesen;
+  } else {
+    ausgang.status = Status::Gespeichert;
+    ausgang.ergebnis = geschrieben;
+  }
+  return ausgang;
+}
