@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 #include "platform/script/skript_meldung.h"
 #include "store/kombi_daten.h"
+#include "support/ec2_beispiel.h"
 #include "test_system.h"
 
 namespace {
@@ -33,19 +34,7 @@ std::vector<std::string> Labels(const CKombiDaten& d) {
 TEST(ErzeugeLk, WorkedExampleEc2) {
   auto d = Beispiel(2);
   EXPECT_EQ(d->ErzeugeLk(2, 0, 0, 3, 0), 0);
-  EXPECT_EQ(Lauftexte(*d), (Texte{
-                               "1.35*(1+2)",
-                               "1.35*(1+2)+1.50*(3)",
-                               "1.35*(1+2)+1.50*(4)",
-                               "1.35*(1+2)+1.50*(3+4)",
-                               "1.35*(1+2)+1.50*(5)",
-                               "1.35*(1+2)+1.50*(3)+0.90*(5)",
-                               "1.35*(1+2)+1.50*(4)+0.90*(5)",
-                               "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
-                               "1.35*(1+2)+1.50*(5)+1.05*(3)",
-                               "1.35*(1+2)+1.50*(5)+1.05*(4)",
-                               "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
-                           }));
+  EXPECT_EQ(Lauftexte(*d), testhilfe::kEc2Grundkombinationen);
   EXPECT_EQ(Labels(*d), Texte(11, "Ed,i(1)"));
   EXPECT_EQ(d->m_NKombe[0], 0);  // the driver sets the count, not ErzeugeLk
 }

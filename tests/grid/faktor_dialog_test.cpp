@@ -12,6 +12,7 @@
 #include "platform/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/ec2_beispiel.h"
 
 namespace {
 
@@ -56,19 +57,7 @@ class FaktorDialog : public ::testing::Test {
   plattform::CMeldungsAnzeigeWahl wahl{skript};
 };
 
-const std::vector<std::string> kBeispiel = {
-    "1.35*(1+2)",
-    "1.35*(1+2)+1.50*(3)",
-    "1.35*(1+2)+1.50*(4)",
-    "1.35*(1+2)+1.50*(3+4)",
-    "1.35*(1+2)+1.50*(5)",
-    "1.35*(1+2)+1.50*(3)+0.90*(5)",
-    "1.35*(1+2)+1.50*(4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3)",
-    "1.35*(1+2)+1.50*(5)+1.05*(4)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
-};
+const std::vector<std::string>& kBeispiel = testhilfe::kEc2Grundkombinationen;
 
 TEST_F(FaktorDialog, InitialisierungFuelltBeideGrids) {
   faktoren.Protokolliere(true);

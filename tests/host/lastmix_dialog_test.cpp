@@ -13,6 +13,7 @@
 #include "platform/zeichensatz.h"
 #include "resource.h"
 #include "store/datei.h"
+#include "support/ec2_beispiel.h"
 #include "support/temp_datei.h"
 
 namespace {
@@ -34,19 +35,7 @@ const std::string kEc2Datei =
     " 2\n 5 3 0\n 1 1 2 2 3\n 0 1 6\n 0 1 1\n 0 1 4\n 1 0 0 0 0 0 0\n"
     " 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
 
-const std::vector<std::string> kEc2Kollektive = {
-    "1.35*(1+2)",
-    "1.35*(1+2)+1.50*(3)",
-    "1.35*(1+2)+1.50*(4)",
-    "1.35*(1+2)+1.50*(3+4)",
-    "1.35*(1+2)+1.50*(5)",
-    "1.35*(1+2)+1.50*(3)+0.90*(5)",
-    "1.35*(1+2)+1.50*(4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3)",
-    "1.35*(1+2)+1.50*(5)+1.05*(4)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
-};
+const std::vector<std::string>& kEc2Kollektive = testhilfe::kEc2Grundkombinationen;
 
 class LastmixDialog : public testing::Test {
  protected:
