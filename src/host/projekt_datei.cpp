@@ -27,6 +27,12 @@ int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad) {
   if (pfad == nullptr || *pfad == '\0') return -1;
   std::error_code fehler;
   if (std::filesystem::is_directory(pfad, fehler)) return -1;
+  // A file that may not be written stays as it is, although replacing it would be possible.
+  if (std::filesystem::exists(pfad, fehler)) {
+    std::FILE* alt = std::fopen(pfad, "r+");
+    if (alt == nullptr) return -1;
+    std::fclose(alt);
+  }
   const std::string neu = std::string(pfad) + ".neu";
   std::FILE* f = std::fopen(neu.c_str(), "w+");
   if (f == nullptr) return -1;

@@ -108,12 +108,21 @@ TEST(BefehlGenerate, DateiFehltOderWirdAbgelehnt) {
 }
 
 TEST(BefehlGenerate, NichtSchreibbareDatei) {
+  Kopie kopie("ec2_beispiel.lmx");
+  // The new file cannot be created beside the old one.
+  std::filesystem::create_directory(kopie.pfad() + ".neu");
+  auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+  EXPECT_EQ(lauf.status, 7);
+  EXPECT_NE(lauf.fehler.find("kann nicht geschrieben werden"), std::string::npos) << lauf.fehler;
+  EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
+}
+
+TEST(BefehlGenerate, SchreibgeschuetzteDateiBleibt) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   Kopie kopie("ec2_beispiel.lmx");
   std::filesystem::permissions(kopie.pfad(), std::filesystem::perms::owner_read);
   auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
   EXPECT_EQ(lauf.status, 7);
-  EXPECT_NE(lauf.fehler.find("kann nicht geschrieben werden"), std::string::npos) << lauf.fehler;
   EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
 }
 
