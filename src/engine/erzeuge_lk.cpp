@@ -1,5 +1,5 @@
 // Generating the load collectives of one verification kind: the walk over the permanent group,
-// the leading actions and their accompanying sets, with the expression text of each collective.
+// the leading actions and their accompanying sets, with the expression text of each stored one.
 #include <algorithm>
 #include <bit>
 #include <cstdint>

@@ -318,7 +318,8 @@ TEST(ErzeugeLk, StoresWhatThePlainWalkStores) {
                                 "0.00*(1)",
                                 "1.35*(1)+1.50*(4)",
                                 "2*(3,4)",
-                                "1.35 * (1) + 0.005*(5)"};
+                                "1.35 * (1) + 0.005*(5)",
+                                "1.35*(1)+1.00*(70)"};
   CZufall z(20240611);
   auto a = std::make_unique<CKombiDaten>();
   auto b = std::make_unique<CKombiDaten>();
@@ -360,7 +361,8 @@ TEST(ErzeugeLk, StoresWhatThePlainWalkStores) {
     for (int anfrage = 0; anfrage < 3; ++anfrage) {
       const int norm = z.Wahl(4);
       const int art = z.Wahl(6);
-      const int ausserg = z.Wahl(3) == 0 ? 0 : 1 + z.Wahl(nLf + 1);
+      // Sometimes a load case beyond the system's, even beyond 64.
+      const int ausserg = z.Wahl(3) == 0 ? 0 : (z.Wahl(10) == 0 ? 70 : 1 + z.Wahl(nLf + 1));
       if (anfrage > 0) a->m_FaktStaendig[0] = b->m_FaktStaendig[0] = z.Faktor();
       a->ErzeugeLk(norm, art, ausserg, nEinw, s);
       PlainWalk(literal, norm, art, ausserg, nEinw);
