@@ -1,10 +1,14 @@
 // Generating the load collectives of one verification kind: the walk over the permanent group,
-// the leading actions and their accompanying sets, with the expression text of each collective.
+// the leading actions and their accompanying sets, with the expression text of each stored one.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/begleit_mengen.h"
+#include "engine/lesung.h"
+#include "engine/lk_ablage.h"
 #include "engine/varianten.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
@@ -18,25 +22,85 @@ enum class Wirkung {
   kDeutlich,
 };
 
-// The reader takes only the digits and points of a factor (the sign and letters are skipped).
-Wirkung WirkungDesFaktors(const std::string& faktorText) {
+// The value that the reader takes from a factor text: its digits and points (the sign and
+// letters are skipped).
+double GelesenerWert(const std::string& faktorText) {
   std::string zahl;
   for (char c : faktorText) {
     if ((c >= '0' && c <= '9') || c == '.') zahl += c;
   }
-  const double wert = LeseZahlAnfang(zahl);
+  return LeseZahlAnfang(zahl);
+}
+
+Wirkung WirkungDesWerts(double wert) {
   if (wert == 0.0) return Wirkung::kEndet;
   if (wert <= 0.01) return Wirkung::kUnscharf;
   return Wirkung::kDeutlich;
 }
 
+constexpr int kTabelle = 64;
+
+// The reading of a collective, formed term by term as the reader takes its text: the base terms
+// (permanent and accidental) are read from their text once; each further term is the value the
+// reader takes from its factor text and its list of load cases. A load case named again takes
+// the factor of the later term; a term whose factor reads as 0 ends the reading. This gives the
+// reading of the collective's text without writing the text.
+class CLesungsBau {
+ public:
+  explicit CLesungsBau(const CLesung& basis) : m_anzahl(basis.anzahl) {
+    for (const auto& [lf, faktor] : basis.faktoren) {
+      if (lf >= 1 && lf <= kTabelle) {
+        m_tabelle[lf - 1] = faktor;
+        m_benannt |= std::uint64_t{1} << (lf - 1);
+      } else {
+        m_rest.emplace_back(lf, faktor);  // ascending, and all above the table's load cases
+      }
+    }
+  }
+
+  // lf: load cases 1 to 40, as the variants of an action hold them.
+  void Term(double wert, const int* lf, int n) {
+    if (m_beendet) return;
+    if (wert == 0.0) {
+      m_beendet = true;
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      m_tabelle[lf[i] - 1] = wert;
+      m_benannt |= std::uint64_t{1} << (lf[i] - 1);
+    }
+    m_anzahl += n;
+  }
+
+  void Schreibe(CLesung& aus) const {
+    aus.Leeren();
+    aus.anzahl = m_anzahl;
+    for (std::uint64_t rest = m_benannt; rest != 0; rest &= rest - 1) {
+      const int i = std::countr_zero(rest);
+      aus.faktoren.emplace_back(i + 1, m_tabelle[i]);
+    }
+    aus.faktoren.insert(aus.faktoren.end(), m_rest.begin(), m_rest.end());
+  }
+
+ private:
+  double m_tabelle[kTabelle] = {};
+  std::uint64_t m_benannt = 0;
+  int m_anzahl = 0;
+  bool m_beendet = false;
+  std::vector<std::pair<int, double>> m_rest;
+};
+
 struct CAktion {
   CVarianten varianten;
   std::string fuehrKopf;    // "+1.50*"
   std::string begleitKopf;  // "+1.05*"
+  double fuehrWert = 0.0;   // the factors as the reader takes them from their text
+  double begleitWert = 0.0;
   Wirkung fuehrWirkung = Wirkung::kDeutlich;
   Wirkung begleitWirkung = Wirkung::kDeutlich;
   std::string letzteVariante;  // list text of the last variant
+  int letzteLf[64] = {};       // load cases of the last variant
+  int nLetzteLf = 0;
 };
 
 }  // namespace
@@ -69,11 +133,15 @@ void CKombiDaten::WaehleBeiwerte(int norm, int a, int art, double& x, double& y)
   }
 }
 
-// Every collective is handed to SpeicherLk in the order of the walk. Collectives that are certain
-// to read like one handed before in this call are not formed at all, since the store would drop
-// them as repeats: those behind a term whose factor reads as 0 (the reading ends there), and those
-// whose only difference from an earlier one is a term whose factor reads as at most 0.01. This
-// keeps the walk short where many factors are 0, without changing what is stored.
+// The collectives are taken in the order of the walk; what is stored is exactly what handing
+// each of them to SpeicherLk would store. Three things keep the cost in line with what is stored:
+// - Collectives that are certain to read like one taken before in this call are not formed at
+//   all, since the store would drop them as repeats: those behind a term whose factor reads as 0
+//   (the reading ends there), and those whose only difference from an earlier one is a term whose
+//   factor reads as at most 0.01.
+// - The reading of every other collective is formed from its terms, not by writing its text and
+//   reading it back; the repeat test then finds an equal stored one through the run's buckets.
+// - Only a collective that is stored has its text written.
 int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
   if (!GueltigesSystem(s)) return 0;
   AbgleichLkLauf(s);
@@ -90,18 +158,14 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
 
   const std::string staendigFaktor = FormatiereFaktor(m_FaktStaendig[0]);
   std::string basis = staendigFaktor + "*";
-  HaengeListenTextAn(std::vector<int>(lf, lf + nStaendig), basis);
+  HaengeListenTextAn(lf, static_cast<size_t>(nStaendig), basis);
   const bool mitAusserg = art == 1 && ausserg > 0;
   if (mitAusserg) basis += "+1.00*(" + FormatiereGanzzahl(ausserg) + ")";
 
-  auto speichere = [&](const std::string& text) {
-    SpeicherLk(text, label, s);
-    return !m_LkLauf.grenzeErreicht;
-  };
-
-  if (!speichere(basis)) return 0;
+  SpeicherLk(basis, label, s);
+  if (m_LkLauf.grenzeErreicht) return 0;
   // A permanent factor that reads as 0 makes every further collective read like this one.
-  if (WirkungDesFaktors(staendigFaktor) == Wirkung::kEndet) return 0;
+  if (WirkungDesWerts(GelesenerWert(staendigFaktor)) == Wirkung::kEndet) return 0;
 
   // A term whose factor reads as at most 0.01 can be left out only when its load cases appear in
   // no other term; an accidental load case that belongs to a variable action breaks that.
@@ -127,13 +191,22 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
     const std::string begleit = FormatiereFaktor(norm == 3 ? y * 1.0 : y * gamma);
     akt.fuehrKopf = "+" + fuehr + "*";
     akt.begleitKopf = "+" + begleit + "*";
-    akt.fuehrWirkung = WirkungDesFaktors(fuehr);
-    akt.begleitWirkung = WirkungDesFaktors(begleit);
+    akt.fuehrWert = GelesenerWert(fuehr);
+    akt.begleitWert = GelesenerWert(begleit);
+    akt.fuehrWirkung = WirkungDesWerts(akt.fuehrWert);
+    akt.begleitWirkung = WirkungDesWerts(akt.begleitWert);
     akt.letzteVariante = akt.varianten.Text(akt.varianten.Anzahl());
+    akt.nLetzteLf = akt.varianten.Lastfaelle(akt.varianten.Anzahl(), akt.letzteLf);
   }
   auto fuehrt = [&](int a) {
     return aktionen[a].varianten.NimmtTeil() && aktionen[a].fuehrWirkung != Wirkung::kEndet;
   };
+
+  CLesung basisLesung;
+  ZerlegeKriterium(basis, basisLesung);
+  const CLesungsBau basisBau(basisLesung);
+  CLesung lesung;  // scratch: the reading of the collective at hand
+  int varianteLf[64];
 
   // Leading action alone. A leading term that reads as at most 0.01 leaves the collective within
   // 0.01 of the permanent one.
@@ -141,9 +214,16 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
     if (!fuehrt(a) || weglassbar(aktionen[a].fuehrWirkung)) continue;
     const CAktion& akt = aktionen[a];
     for (std::uint64_t w = 1; w <= akt.varianten.Anzahl(); ++w) {
+      CLesungsBau bau = basisBau;
+      bau.Term(akt.fuehrWert, varianteLf, akt.varianten.Lastfaelle(w, varianteLf));
+      bau.Schreibe(lesung);
+      if (!IstNeuesLk(*this, lesung.faktoren, label)) {
+        if (m_LkLauf.grenzeErreicht) return 0;
+        continue;
+      }
       std::string text = basis + akt.fuehrKopf;
       akt.varianten.HaengeTextAn(w, text);
-      if (!speichere(text)) return 0;
+      HaengeLkAn(*this, std::move(text), label, lesung.faktoren, s);
     }
   }
 
@@ -161,23 +241,36 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
     if (kandidaten.empty()) continue;
     const CAktion& akt = aktionen[a];
     for (std::uint64_t w = 1; w <= akt.varianten.Anzahl(); ++w) {
-      std::string fuehrText = basis + akt.fuehrKopf;
-      akt.varianten.HaengeTextAn(w, fuehrText);
+      CLesungsBau fuehrBau = basisBau;
+      fuehrBau.Term(akt.fuehrWert, varianteLf, akt.varianten.Lastfaelle(w, varianteLf));
       CBegleitMengen mengen(kandidaten);
       while (mengen.Naechste()) {
         const std::vector<int>& m = mengen.Mitglieder();
         // The lower members enter with their last variant, the highest with each of its own.
-        std::string kopf = fuehrText;
+        CLesungsBau kopfBau = fuehrBau;
         for (size_t i = 0; i + 1 < m.size(); ++i) {
-          kopf += aktionen[m[i]].begleitKopf;
-          kopf += aktionen[m[i]].letzteVariante;
+          const CAktion& b = aktionen[m[i]];
+          kopfBau.Term(b.begleitWert, b.letzteLf, b.nLetzteLf);
         }
         const CAktion& hoechstes = aktionen[m.back()];
-        kopf += hoechstes.begleitKopf;
         for (std::uint64_t u = 1; u <= hoechstes.varianten.Anzahl(); ++u) {
-          std::string text = kopf;
+          CLesungsBau bau = kopfBau;
+          bau.Term(hoechstes.begleitWert, varianteLf,
+                   hoechstes.varianten.Lastfaelle(u, varianteLf));
+          bau.Schreibe(lesung);
+          if (!IstNeuesLk(*this, lesung.faktoren, label)) {
+            if (m_LkLauf.grenzeErreicht) return 0;
+            continue;
+          }
+          std::string text = basis + akt.fuehrKopf;
+          akt.varianten.HaengeTextAn(w, text);
+          for (size_t i = 0; i + 1 < m.size(); ++i) {
+            text += aktionen[m[i]].begleitKopf;
+            text += aktionen[m[i]].letzteVariante;
+          }
+          text += hoechstes.begleitKopf;
           hoechstes.varianten.HaengeTextAn(u, text);
-          if (!speichere(text)) return 0;
+          HaengeLkAn(*this, std::move(text), label, lesung.faktoren, s);
         }
       }
     }

@@ -40,16 +40,16 @@ void CLesung::Leeren() {
   anzahl = 0;
 }
 
-bool GleicheWirkung(const CLesung& a, const CLesung& b) {
+bool GleicheWirkung(CFaktorListe a, CFaktorListe b) {
   // Both lists are sorted: walk them side by side; a load case in one list only is compared
   // with 0.
-  auto i = a.faktoren.begin();
-  auto j = b.faktoren.begin();
-  while (i != a.faktoren.end() || j != b.faktoren.end()) {
-    if (j == b.faktoren.end() || (i != a.faktoren.end() && i->first < j->first)) {
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() || j != b.end()) {
+    if (j == b.end() || (i != a.end() && i->first < j->first)) {
       if (!Nahe(i->second, 0.0)) return false;
       ++i;
-    } else if (i == a.faktoren.end() || j->first < i->first) {
+    } else if (i == a.end() || j->first < i->first) {
       if (!Nahe(0.0, j->second)) return false;
       ++j;
     } else {
@@ -61,23 +61,23 @@ bool GleicheWirkung(const CLesung& a, const CLesung& b) {
   return true;
 }
 
-bool NurDeutlicheFaktoren(const CLesung& lesung) {
-  return std::all_of(lesung.faktoren.begin(), lesung.faktoren.end(),
+bool NurDeutlicheFaktoren(CFaktorListe f) {
+  return std::all_of(f.begin(), f.end(),
                      [](const std::pair<int, double>& e) { return !Nahe(e.second, 0.0); });
 }
 
-std::uint64_t HashExakt(const CLesung& lesung, std::uint64_t label) {
+std::uint64_t HashExakt(CFaktorListe f, std::uint64_t label) {
   std::uint64_t h = Mische(label, 1);
-  for (const auto& [lf, faktor] : lesung.faktoren) {
+  for (const auto& [lf, faktor] : f) {
     h = Mische(h, static_cast<std::uint64_t>(static_cast<unsigned>(lf)));
     h = Mische(h, std::bit_cast<std::uint64_t>(faktor));
   }
   return h;
 }
 
-std::uint64_t HashLastfaelle(const CLesung& lesung, std::uint64_t label) {
+std::uint64_t HashLastfaelle(CFaktorListe f, std::uint64_t label) {
   std::uint64_t h = Mische(label, 2);
-  for (const auto& e : lesung.faktoren) {
+  for (const auto& e : f) {
     h = Mische(h, static_cast<std::uint64_t>(static_cast<unsigned>(e.first)));
   }
   return h;

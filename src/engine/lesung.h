@@ -2,8 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// (load case, factor), ascending by load case, each load case once.
+using CFaktorListe = std::span<const std::pair<int, double>>;
 
 struct CLesung {
   // (load case, factor), ascending by load case, each load case once. A load case named in
@@ -21,13 +26,17 @@ struct CLesung {
 };
 
 // Equal load effects: every load case within 0.01, an absent load case counting as 0.
-bool GleicheWirkung(const CLesung& a, const CLesung& b);
+bool GleicheWirkung(CFaktorListe a, CFaktorListe b);
 
 // Whether every factor of the reading is greater than 0.01 in magnitude. Two such readings can
 // only have equal load effects when they name the same load cases.
-bool NurDeutlicheFaktoren(const CLesung& lesung);
+bool NurDeutlicheFaktoren(CFaktorListe f);
 
 // Hash values for the exact form (load cases and factors, bit for bit) and for the set of load
 // cases named, each mixed with a label's hash.
-std::uint64_t HashExakt(const CLesung& lesung, std::uint64_t label);
-std::uint64_t HashLastfaelle(const CLesung& lesung, std::uint64_t label);
+std::uint64_t HashExakt(CFaktorListe f, std::uint64_t label);
+std::uint64_t HashLastfaelle(CFaktorListe f, std::uint64_t label);
+
+// Whether reading the text counts at least one load-case entry (ZerlegeKriterium gives more than
+// 0), found without forming the reading.
+bool LiestLastfall(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/lk_lauf.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -7,14 +8,23 @@ namespace {
 
 std::uint64_t LabelHash(const std::string& label) { return std::hash<std::string_view>{}(label); }
 
+size_t Fach(std::uint64_t hash, size_t groesse) {
+  return static_cast<size_t>(hash) & (groesse - 1);
+}
+
+bool Gleich(CFaktorListe a, CFaktorListe b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 }  // namespace
 
 void CLkLauf::Beginne(int s) {
   m_system = s;
   m_eintraege.clear();
+  m_faktoren.clear();
   m_letzterText.clear();
-  m_exakt.clear();
-  m_lastfaelle.clear();
+  std::fill(m_kopfExakt.begin(), m_kopfExakt.end(), -1);
+  std::fill(m_kopfLf.begin(), m_kopfLf.end(), -1);
   m_undeutlich.clear();
   grenzeErreicht = false;
 }
@@ -26,17 +36,18 @@ bool CLkLauf::Beschreibt(int s, int anzahl, const std::string& letzterText,
   return letzterText == m_letzterText && letztesLabel == m_eintraege.back().label;
 }
 
-int CLkLauf::SucheGleiche(const CLesung& lesung, const std::string& label) const {
+int CLkLauf::SucheGleiche(CFaktorListe lesung, const std::string& label) const {
+  if (m_eintraege.empty()) return -1;
   const std::uint64_t lh = LabelHash(label);
   auto passt = [&](int i) {
     const CEintrag& e = m_eintraege[i];
-    return e.label == label && GleicheWirkung(e.lesung, lesung);
+    return e.label == label && GleicheWirkung(Lesung(e), lesung);
   };
-  if (auto it = m_exakt.find(HashExakt(lesung, lh)); it != m_exakt.end()) {
-    for (int i : it->second) {
-      const CEintrag& e = m_eintraege[i];
-      if (e.label == label && e.lesung.faktoren == lesung.faktoren) return i;
-    }
+  const std::uint64_t exakt = HashExakt(lesung, lh);
+  for (int i = m_kopfExakt[Fach(exakt, m_kopfExakt.size())]; i >= 0;
+       i = m_eintraege[i].naechsterExakt) {
+    const CEintrag& e = m_eintraege[i];
+    if (e.exakt == exakt && e.label == label && Gleich(Lesung(e), lesung)) return i;
   }
   if (!NurDeutlicheFaktoren(lesung)) {
     // A factor of at most 0.01 equals an absent load case: any entry may match.
@@ -47,10 +58,9 @@ int CLkLauf::SucheGleiche(const CLesung& lesung, const std::string& label) const
   }
   // Every factor here exceeds 0.01, so an entry of the same kind matches only if it names the
   // same load cases; an entry with small factors may match in any case.
-  if (auto it = m_lastfaelle.find(HashLastfaelle(lesung, lh)); it != m_lastfaelle.end()) {
-    for (int i : it->second) {
-      if (passt(i)) return i;
-    }
+  const std::uint64_t lf = HashLastfaelle(lesung, lh);
+  for (int i = m_kopfLf[Fach(lf, m_kopfLf.size())]; i >= 0; i = m_eintraege[i].naechsterLf) {
+    if (m_eintraege[i].lastfaelle == lf && passt(i)) return i;
   }
   for (int i : m_undeutlich) {
     if (passt(i)) return i;
@@ -58,15 +68,44 @@ int CLkLauf::SucheGleiche(const CLesung& lesung, const std::string& label) const
   return -1;
 }
 
-void CLkLauf::Merke(CLesung lesung, const std::string& text, const std::string& label) {
+void CLkLauf::Verkette(int i) {
+  CEintrag& e = m_eintraege[i];
+  int& kopf = m_kopfExakt[Fach(e.exakt, m_kopfExakt.size())];
+  e.naechsterExakt = kopf;
+  kopf = i;
+  e.naechsterLf = -1;
+  if (NurDeutlicheFaktoren(Lesung(e))) {
+    int& kopfLf = m_kopfLf[Fach(e.lastfaelle, m_kopfLf.size())];
+    e.naechsterLf = kopfLf;
+    kopfLf = i;
+  }
+}
+
+void CLkLauf::Wachse() {
+  // At most one entry per two buckets keeps the chains short.
+  const size_t groesse = std::max<size_t>(64, m_kopfExakt.size() * 2);
+  m_kopfExakt.assign(groesse, -1);
+  m_kopfLf.assign(groesse, -1);
+  // Rebuilt in the order of the list, so that each chain lists later entries first, as Merke does.
+  for (int i = 0; i < Anzahl(); ++i) Verkette(i);
+}
+
+void CLkLauf::Merke(CFaktorListe lesung, const std::string& text, const std::string& label) {
   const int i = Anzahl();
   const std::uint64_t lh = LabelHash(label);
-  m_exakt[HashExakt(lesung, lh)].push_back(i);
-  if (NurDeutlicheFaktoren(lesung)) {
-    m_lastfaelle[HashLastfaelle(lesung, lh)].push_back(i);
+  CEintrag e;
+  e.anfang = m_faktoren.size();
+  e.laenge = lesung.size();
+  e.label = label;
+  e.exakt = HashExakt(lesung, lh);
+  e.lastfaelle = HashLastfaelle(lesung, lh);
+  m_faktoren.insert(m_faktoren.end(), lesung.begin(), lesung.end());
+  m_eintraege.push_back(std::move(e));
+  if (2 * m_eintraege.size() > m_kopfExakt.size()) {
+    Wachse();
   } else {
-    m_undeutlich.push_back(i);
+    Verkette(i);
   }
-  m_eintraege.push_back(CEintrag{std::move(lesung), label});
+  if (!NurDeutlicheFaktoren(Lesung(m_eintraege[i]))) m_undeutlich.push_back(i);
   m_letzterText = text;
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/lesung.h"
@@ -21,12 +21,12 @@ class CLkLauf {
   bool Beschreibt(int s, int anzahl, const std::string& letzterText,
                   const std::string& letztesLabel) const;
 
-  // Index of a stored collective with this label whose load effects equal those of lesung
+  // Index of a stored collective with this label whose load effects equal those of the reading
   // (every load case within 0.01), or -1.
-  int SucheGleiche(const CLesung& lesung, const std::string& label) const;
+  int SucheGleiche(CFaktorListe lesung, const std::string& label) const;
 
   // Records the next entry of the list.
-  void Merke(CLesung lesung, const std::string& text, const std::string& label);
+  void Merke(CFaktorListe lesung, const std::string& text, const std::string& label);
 
   int Anzahl() const { return static_cast<int>(m_eintraege.size()); }
   int System() const { return m_system; }
@@ -36,16 +36,29 @@ class CLkLauf {
 
  private:
   struct CEintrag {
-    CLesung lesung;
+    size_t anfang = 0;  // the reading: m_faktoren[anfang, anfang + laenge)
+    size_t laenge = 0;
     std::string label;
+    std::uint64_t exakt = 0;       // HashExakt
+    std::uint64_t lastfaelle = 0;  // HashLastfaelle
+    int naechsterExakt = -1;       // next entry in the same bucket
+    int naechsterLf = -1;
   };
+
+  CFaktorListe Lesung(const CEintrag& e) const {
+    return CFaktorListe(m_faktoren.data() + e.anfang, e.laenge);
+  }
+  void Verkette(int i);
+  void Wachse();
 
   int m_system = -1;
   std::vector<CEintrag> m_eintraege;
+  std::vector<std::pair<int, double>> m_faktoren;  // the readings of all entries, one after another
   std::string m_letzterText;
-  // Entries by their exact form, and by the set of load cases they name (the latter only for
-  // entries whose factors all exceed 0.01; the others are in m_undeutlich and always compared).
-  std::unordered_map<std::uint64_t, std::vector<int>> m_exakt;
-  std::unordered_map<std::uint64_t, std::vector<int>> m_lastfaelle;
+  // Buckets of entries by their exact form, and by the set of load cases they name (the latter
+  // only for entries whose factors all exceed 0.01; the others are in m_undeutlich and always
+  // compared). Each holds the first entry of a chain, or -1; the size is a power of two.
+  std::vector<int> m_kopfExakt;
+  std::vector<int> m_kopfLf;
   std::vector<int> m_undeutlich;
 };

@@ -1,7 +1,9 @@
 // Appending a collective to the list of a system unless an equal one is already stored.
 #include <algorithm>
+#include <utility>
 
 #include "engine/lesung.h"
+#include "engine/lk_ablage.h"
 #include "platform/meldung.h"
 #include "store/kombi_daten.h"
 
@@ -15,11 +17,32 @@ void CKombiDaten::AbgleichLkLauf(int s) {
   if (m_LkLauf.Beschreibt(s, n, m_KolText[s][n - 1], m_KolNachw[s][n - 1])) return;
   // The list was not built by this run (or was changed behind it): read its entries once.
   m_LkLauf.Beginne(s);
+  CLesung lesung;
   for (int i = 0; i < n; ++i) {
-    CLesung lesung;
     ZerlegeKriterium(m_KolText[s][i], lesung);
-    m_LkLauf.Merke(std::move(lesung), m_KolText[s][i], m_KolNachw[s][i]);
+    m_LkLauf.Merke(lesung.faktoren, m_KolText[s][i], m_KolNachw[s][i]);
   }
+}
+
+bool IstNeuesLk(CKombiDaten& d, CFaktorListe lesung, const std::string& label) {
+  if (d.m_LkLauf.grenzeErreicht) return false;
+  if (d.m_LkLauf.SucheGleiche(lesung, label) >= 0) return false;
+  if (d.m_KombiZahl >= kMaxKombi) {
+    // The list is full: the run ends here, and says so once.
+    d.m_LkLauf.grenzeErreicht = true;
+    plattform::Meldung("mehr als 1500 Kombinationen !");
+    return false;
+  }
+  return true;
+}
+
+void HaengeLkAn(CKombiDaten& d, std::string text, const std::string& label, CFaktorListe lesung,
+                int s) {
+  const int n = d.m_KombiZahl;
+  d.m_LkLauf.Merke(lesung, text, label);
+  d.m_KolText[s][n] = std::move(text);
+  d.m_KolNachw[s][n] = label;
+  d.m_KombiZahl = n + 1;
 }
 
 void CKombiDaten::SpeicherLk(const std::string& text, const std::string& label, int s) {
@@ -28,16 +51,5 @@ void CKombiDaten::SpeicherLk(const std::string& text, const std::string& label, 
   if (m_LkLauf.grenzeErreicht) return;
   CLesung lesung;
   ZerlegeKriterium(text, lesung);
-  if (m_LkLauf.SucheGleiche(lesung, label) >= 0) return;
-  if (m_KombiZahl >= kMaxKombi) {
-    // The list is full: the run ends here, and says so once.
-    m_LkLauf.grenzeErreicht = true;
-    plattform::Meldung("mehr als 1500 Kombinationen !");
-    return;
-  }
-  const int n = m_KombiZahl;
-  m_KolText[s][n] = text;
-  m_KolNachw[s][n] = label;
-  m_KombiZahl = n + 1;
-  m_LkLauf.Merke(std::move(lesung), text, label);
+  if (IstNeuesLk(*this, lesung.faktoren, label)) HaengeLkAn(*this, text, label, lesung.faktoren, s);
 }

@@ -78,8 +78,7 @@ int CKombiDaten::UebernehmeKollektive(CKombiGrid& grid, int s) {
     std::string label = grid.LeseText(r, kSpalteLabel);
     std::string kriterium = grid.LeseText(r, kSpalteKriterium);
     if (SetzeKTxt(m_Norm, 0, label, 1) < 0) continue;
-    CLesung lesung;
-    if (ZerlegeKriterium(kriterium, lesung) <= 0) continue;
+    if (!LiestLastfall(kriterium)) continue;
     if (behalten == kMaxKombi) {
       plattform::Meldung("mehr als 1500 Kombinationen !");
       break;

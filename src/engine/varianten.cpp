@@ -1,6 +1,8 @@
 #include "engine/varianten.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <utility>
 
 #include "platform/meldung.h"
@@ -14,13 +16,20 @@ constexpr int kMaxBits = 63;
 
 }  // namespace
 
-void HaengeListenTextAn(const std::vector<int>& lastfaelle, std::string& ziel) {
+void HaengeListenTextAn(const int* lastfaelle, size_t n, std::string& ziel) {
   ziel += '(';
-  for (size_t i = 0; i < lastfaelle.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     if (i > 0) ziel += '+';
-    ziel += FormatiereGanzzahl(lastfaelle[i]);
+    char puffer[16];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, lastfaelle[i]);
+    (void)fehler;
+    ziel.append(puffer, ende);
   }
   ziel += ')';
+}
+
+void HaengeListenTextAn(const std::vector<int>& lastfaelle, std::string& ziel) {
+  HaengeListenTextAn(lastfaelle.data(), lastfaelle.size(), ziel);
 }
 
 CVarianten::CVarianten(int gruppenArt, std::vector<int> lastfaelle)
@@ -48,8 +57,23 @@ std::vector<int> CVarianten::Lastfaelle(std::uint64_t k) const {
   return aus;
 }
 
+int CVarianten::Lastfaelle(std::uint64_t k, int (&aus)[64]) const {
+  if (k < 1 || k > Anzahl()) return 0;
+  if (m_art == kArtAlternativ) {
+    aus[0] = m_lastfaelle[k - 1];
+    return 1;
+  }
+  int n = 0;
+  for (std::uint64_t rest = k; rest != 0; rest &= rest - 1) {
+    aus[n++] = m_lastfaelle[static_cast<size_t>(std::countr_zero(rest))];
+  }
+  return n;
+}
+
 void CVarianten::HaengeTextAn(std::uint64_t k, std::string& ziel) const {
-  HaengeListenTextAn(Lastfaelle(k), ziel);
+  int lf[64];
+  const int n = Lastfaelle(k, lf);
+  HaengeListenTextAn(lf, static_cast<size_t>(n), ziel);
 }
 
 std::string CVarianten::Text(std::uint64_t k) const {

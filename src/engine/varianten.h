@@ -13,6 +13,7 @@ inline constexpr int kArtAlternativ = 2;     // "Verk.1 alt " to "Verk.5 alt "
 inline constexpr int kArtEigenstaendig = 3;  // "G eigenst. "
 
 // Appends the list text of load cases: "(" the numbers joined by "+" ")", e.g. "(1+2+5)".
+void HaengeListenTextAn(const int* lastfaelle, size_t n, std::string& ziel);
 void HaengeListenTextAn(const std::vector<int>& lastfaelle, std::string& ziel);
 
 class CVarianten {
@@ -28,6 +29,8 @@ class CVarianten {
   // Load cases of variant k (1 to Anzahl()), ascending: additive, every load case whose bit is
   // set in k (the lowest load case in the lowest bit); alternative, the k-th load case.
   std::vector<int> Lastfaelle(std::uint64_t k) const;
+  // The same into a table; returns how many (none for a k out of range).
+  int Lastfaelle(std::uint64_t k, int (&aus)[64]) const;
   // Appends the list text of variant k.
   void HaengeTextAn(std::uint64_t k, std::string& ziel) const;
   std::string Text(std::uint64_t k) const;

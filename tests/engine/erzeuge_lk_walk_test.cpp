@@ -1,19 +1,107 @@
-// ErzeugeLk leaves out collectives that can only be repeats. Checked here against the plain walk,
-// which hands every collective of every set and variant to SpeicherLk, on many small systems with
-// factors of 0, of at most 0.01 and near each other.
+// The engine against the literal form of generation: every collective of the walk written out,
+// read by the reading rule, and compared with every collective stored before it. The engine
+// leaves out collectives, forms readings without texts and finds repeats through buckets; what
+// it stores must be the same list, byte for byte, on many small systems of every code with
+// factors of 0, of at most 0.01, near each other, negative and half-way between two hundredths.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/lesung.h"
+#include "platform/meldung.h"
+#include "platform/script/skript_meldung.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 #include "test_system.h"
 
 namespace {
+
+using CLesart = std::map<int, double>;  // load case -> factor
+
+// The reading rule, step by step: collect the terms with their factor and members, then take
+// the terms in order while their factor is not 0 and their members while they are not 0.
+CLesart LiesNachRegel(const std::string& text, int* anzahl = nullptr) {
+  std::vector<double> f(1, 0.0);
+  std::vector<std::vector<int>> m(1);
+  std::string zahl;
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || c == '.') {
+      zahl += c;
+    } else if (c == ',') {
+      zahl += '.';
+    } else if (c == '*') {
+      f.back() = LeseZahlAnfang(zahl);
+      zahl.clear();
+    } else if (c == '+') {
+      if (zahl.empty()) continue;
+      m.back().push_back(LeseGanzzahlAnfang(zahl));
+      zahl.clear();
+    } else if (c == ')') {
+      m.back().push_back(LeseGanzzahlAnfang(zahl));
+      zahl.clear();
+      f.push_back(0.0);
+      m.emplace_back();
+    }
+  }
+  CLesart l;
+  int n = 0;
+  for (size_t g = 0; g < f.size() && f[g] != 0.0; ++g) {
+    for (size_t j = 0; j < m[g].size() && m[g][j] != 0; ++j) {
+      l[m[g][j]] = f[g];
+      ++n;
+    }
+  }
+  if (anzahl != nullptr) *anzahl = n;
+  return l;
+}
+
+bool GleichNachRegel(const CLesart& a, const CLesart& b) {
+  auto nahe = [](const CLesart& x, const CLesart& y) {
+    for (const auto& [lf, faktor] : x) {
+      auto it = y.find(lf);
+      if (std::fabs(faktor - (it == y.end() ? 0.0 : it->second)) > 0.01) return false;
+    }
+    return true;
+  };
+  return nahe(a, b) && nahe(b, a);
+}
+
+// The literal repeat test on the list of system s, with the engine's end at the list's limit.
+// Stored entries are read once each (their texts do not change during a run).
+struct CLiteralerLauf {
+  CKombiDaten& d;
+  int s;
+  std::vector<CLesart> gelesen;
+  bool voll = false;
+  int meldungen = 0;
+
+  CLiteralerLauf(CKombiDaten& daten, int system) : d(daten), s(system) {
+    for (int i = 0; i < d.m_KombiZahl; ++i) gelesen.push_back(LiesNachRegel(d.m_KolText[s][i]));
+  }
+
+  void SpeicherLk(const std::string& text, const std::string& label) {
+    if (voll) return;
+    const CLesart f = LiesNachRegel(text);
+    for (int i = 0; i < d.m_KombiZahl; ++i) {
+      if (GleichNachRegel(f, gelesen[i]) && d.m_KolNachw[s][i] == label) return;
+    }
+    if (d.m_KombiZahl >= kMaxKombi) {
+      voll = true;
+      ++meldungen;
+      return;
+    }
+    d.m_KolText[s][d.m_KombiZahl] = text;
+    d.m_KolNachw[s][d.m_KombiZahl] = label;
+    ++d.m_KombiZahl;
+    gelesen.push_back(f);
+  }
+};
 
 std::string Liste(const std::vector<int>& lf) {
   std::string t = "(";
@@ -33,21 +121,25 @@ std::string Term(double faktor, const std::string& liste) {
   return t;
 }
 
+std::vector<int> LastfaelleVon(const CKombiDaten& d, int a, int s) {
+  std::vector<int> lf;
+  for (int j = 1; j <= d.m_NLf[s]; ++j) {
+    if (d.m_LfEinw[s][j - 1] == a) lf.push_back(j);
+  }
+  return lf;
+}
+
 // The plain walk: permanent collective, each leading action alone, each leading action with each
-// accompanying set, the highest member running through its variants.
-void PlainWalk(CKombiDaten& d, int norm, int art, int ausserg, int n, int s) {
-  auto lastfaelle = [&](int a) {
-    std::vector<int> lf;
-    for (int j = 1; j <= d.m_NLf[s]; ++j) {
-      if (d.m_LfEinw[s][j - 1] == a) lf.push_back(j);
-    }
-    return lf;
-  };
-  const std::vector<int> p = lastfaelle(1);
+// accompanying set, the highest member running through its variants; every collective written
+// out and handed to the literal repeat test.
+void PlainWalk(CLiteralerLauf& lauf, int norm, int art, int ausserg, int n) {
+  CKombiDaten& d = lauf.d;
+  const int s = lauf.s;
+  const std::vector<int> p = LastfaelleVon(d, 1, s);
   if (p.empty()) return;
   std::vector<std::vector<std::string>> varianten(n + 1);
   for (int a = 2; a <= n; ++a) {
-    const std::vector<int> lf = lastfaelle(a);
+    const std::vector<int> lf = LastfaelleVon(d, a, s);
     const int g = d.m_Gruppe[s][a - 1];
     if (g >= 1 && g <= 5) {
       for (std::uint64_t k = 1; k < (std::uint64_t{1} << lf.size()); ++k) {
@@ -80,11 +172,9 @@ void PlainWalk(CKombiDaten& d, int norm, int art, int ausserg, int n, int s) {
     if (f == 0.0) variante = 0;  // a factor of 0 always names the first variant
     return Term(f, varianten[b][variante]);
   };
-  d.SpeicherLk(basis, label, s);
+  lauf.SpeicherLk(basis, label);
   for (int a = 2; a <= n; ++a) {
-    for (const std::string& w : varianten[a]) {
-      d.SpeicherLk(basis + Term(fuehr(a), w), label, s);
-    }
+    for (const std::string& w : varianten[a]) lauf.SpeicherLk(basis + Term(fuehr(a), w), label);
   }
   for (int a = 2; a <= n; ++a) {
     std::vector<int> m;
@@ -103,56 +193,279 @@ void PlainWalk(CKombiDaten& d, int norm, int art, int ausserg, int n, int s) {
           text += begleitTerm(menge[i], varianten[menge[i]].size() - 1);
         }
         for (size_t u = 0; u < varianten[menge.back()].size(); ++u) {
-          d.SpeicherLk(text + begleitTerm(menge.back(), u), label, s);
+          lauf.SpeicherLk(text + begleitTerm(menge.back(), u), label);
+          if (lauf.voll) return;
         }
       }
     }
   }
 }
 
+// What the per-code drivers request, written out: DIN 1045 kinds 0 to 2 from their gamma slots;
+// the other codes kinds 0 to 5 from the partial and combination factors (kind 1 once per load
+// case of the accidental action), then kinds 0 and 1 again with gam G inf when slot 6 is ticked.
+void LiteralerTreiber(CKombiDaten& d, int s) {
+  const int n = std::min(d.m_NEinw[s], kMaxEinw);
+  if (n < 1 || LastfaelleVon(d, 1, s).empty()) return;
+  d.m_KombiZahl = 0;
+  CLiteralerLauf lauf(d, s);
+  if (d.m_Norm == 0) {
+    const int slot[3] = {2, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+      if (d.m_Nachweis[s][k] <= 0) continue;
+      for (int j = 0; j < n; ++j) {
+        d.m_FaktPsi0[j] = d.m_FaktPsi1[j] = d.m_FaktPsi2[j] = 1.0;
+        d.m_FaktStaendig[j] = d.m_Beiwert[slot[k]][s][0];
+        d.m_FaktGamma[j] = d.m_Beiwert[slot[k]][s][j];
+      }
+      PlainWalk(lauf, 0, k, 0, n);
+    }
+    d.m_NKombe[s] = d.m_KombiZahl;
+    return;
+  }
+  std::vector<int> ausserg;
+  for (int j = 0; j < n; ++j) {
+    if (d.m_Gruppe[s][j] == 11) ausserg = LastfaelleVon(d, j + 1, s);
+  }
+  const bool sia = d.m_Norm == 3;
+  auto fuelle = [&](int k, int staendigSlot) {
+    for (int j = 0; j < n; ++j) {
+      d.m_FaktStaendig[j] = k >= 2 ? 1.0 : d.m_Beiwert[staendigSlot][s][0];
+      d.m_FaktGamma[j] = k >= 1 ? 1.0 : d.m_Beiwert[3][s][j];
+      d.m_FaktPsi0[j] = d.m_Beiwert[4][s][j];
+      d.m_FaktPsi1[j] = sia ? 1.0 : d.m_Beiwert[5][s][j];
+      d.m_FaktPsi2[j] = sia ? 1.0 : d.m_Beiwert[6][s][j];
+    }
+  };
+  for (int k = 0; k <= 5; ++k) {
+    if (d.m_Nachweis[s][k] <= 0) continue;
+    fuelle(k, 1);
+    if (k == 1) {
+      for (int l : ausserg) PlainWalk(lauf, d.m_Norm, 1, l, n);
+    } else {
+      PlainWalk(lauf, d.m_Norm, k, 0, n);
+    }
+  }
+  if (d.m_Nachweis[s][6] != 0) {
+    for (int k = 0; k <= 1; ++k) {
+      if (d.m_Nachweis[s][k] <= 0) continue;
+      fuelle(k, 0);
+      if (k == 1) {
+        for (int l : ausserg) PlainWalk(lauf, d.m_Norm, 1, l, n);
+        PlainWalk(lauf, d.m_Norm, 1, 0, n);
+      } else {
+        PlainWalk(lauf, d.m_Norm, 0, 0, n);
+      }
+    }
+  }
+  d.m_NKombe[s] = d.m_KombiZahl;
+}
+
+// Factors: 0, at most 0.01 (also after rounding), near each other, negative, and products that
+// land half-way between two hundredths (1.5 * 0.75 = 1.125, 0.5 * 0.75 = 0.375).
+const double kFaktoren[] = {0.0, 0.004, 0.005, 0.01,  0.012, 0.015, 0.02, 0.07,   0.08, 0.5,  0.6,
+                            0.7, 0.75,  1.0,   1.125, 1.35,  1.5,   -0.5, -1.125, 0.3,  0.375};
+const int kGruppen[] = {0, 1, 2, 6, 7, 11, 12, 1, 6, 3, 8};
+
+class CZufall {
+ public:
+  explicit CZufall(unsigned saat) : m_gen(saat) {}
+  int Wahl(int n) { return static_cast<int>(m_gen() % static_cast<unsigned>(n)); }
+  double Faktor() { return kFaktoren[Wahl(static_cast<int>(std::size(kFaktoren)))]; }
+
+ private:
+  std::mt19937 m_gen;
+};
+
+// A random small system s: load cases spread over the actions (load case 1 to action 1), random
+// groups from every kind. Written into both stores of a comparison, which are reused from run to
+// run: nothing of an earlier run is read, since every run starts its list afresh.
+void SetzeZufallsSystem(CZufall& z, int norm, int s, int maxEinw, int maxLf, CKombiDaten& a,
+                        CKombiDaten& b) {
+  const int nEinw = 1 + z.Wahl(maxEinw);
+  const int nLf = 1 + z.Wahl(maxLf);
+  std::vector<int> lfEinw(nLf);
+  for (int& e : lfEinw) e = z.Wahl(nEinw + 1);
+  lfEinw[0] = 1;
+  std::vector<int> gr(nEinw);
+  for (int& g : gr) g = kGruppen[z.Wahl(static_cast<int>(std::size(kGruppen)))];
+  for (CKombiDaten* d : {&a, &b}) {
+    d->m_Norm = norm;
+    d->m_NLf[s] = nLf;
+    for (int j = 0; j < nLf; ++j) d->m_LfEinw[s][j] = lfEinw[j];
+    d->m_NEinw[s] = nEinw;
+    for (int j = 0; j < nEinw; ++j) d->m_Gruppe[s][j] = gr[j];
+    d->m_KombiZahl = 0;
+    d->m_LkLauf.Beginne(-1);
+  }
+}
+
+void ErwarteGleicheListen(const CKombiDaten& a, const CKombiDaten& b, int s,
+                          const std::string& wo) {
+  ASSERT_EQ(a.m_KombiZahl, b.m_KombiZahl) << wo;
+  for (int i = 0; i < a.m_KombiZahl; ++i) {
+    ASSERT_EQ(a.m_KolText[s][i], b.m_KolText[s][i]) << wo << " entry " << i;
+    ASSERT_EQ(a.m_KolNachw[s][i], b.m_KolNachw[s][i]) << wo << " entry " << i;
+  }
+}
+
+// Single requests in a row, some of them on a list that the run did not build (texts as a user
+// or a file leaves them), so that the engine has to read those first.
 TEST(ErzeugeLk, StoresWhatThePlainWalkStores) {
-  const double faktoren[] = {0.0, 0.004, 0.01, 0.012, 0.02, 0.07, 0.08,
-                             0.5, 0.6,   0.7,  1.0,   1.35, 1.5,  -0.5};
-  const int gruppen[] = {0, 1, 2, 6, 7, 11, 12, 1, 6};
-  std::mt19937 zufall(20240611);
-  auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  const std::string fremde[] = {"1.00*(1)+0.015*(2)",
+                                "1.35*(1)+0.01*(3)",
+                                "1.5*(2+1)",
+                                "0.00*(1)",
+                                "1.35*(1)+1.50*(4)",
+                                "2*(3,4)",
+                                "1.35 * (1) + 0.005*(5)",
+                                "1.35*(1)+1.00*(70)"};
+  CZufall z(20240611);
+  auto a = std::make_unique<CKombiDaten>();
+  auto b = std::make_unique<CKombiDaten>();
   int verglichen = 0;
   for (int lauf = 0; lauf < 400; ++lauf) {
-    const int nEinw = 1 + wahl(6);
-    const int nLf = 1 + wahl(9);
-    std::vector<int> lfEinw(nLf);
-    for (int& e : lfEinw) e = wahl(nEinw + 1);
-    lfEinw[0] = 1;
-    std::vector<int> gr(nEinw);
-    for (int& g : gr) g = gruppen[wahl(9)];
-    const int s = wahl(4);
-    auto a = testsystem::Neu(wahl(4), lfEinw, gr, s);
+    const int s = z.Wahl(4);
+    SetzeZufallsSystem(z, z.Wahl(4), s, 6, 9, *a, *b);
+    const int nEinw = a->m_NEinw[s];
+    const int nLf = a->m_NLf[s];
     for (int j = 0; j < nEinw; ++j) {
-      a->m_FaktStaendig[j] = faktoren[wahl(14)];
-      a->m_FaktGamma[j] = faktoren[wahl(14)];
-      a->m_FaktPsi0[j] = faktoren[wahl(14)];
-      a->m_FaktPsi1[j] = faktoren[wahl(14)];
-      a->m_FaktPsi2[j] = faktoren[wahl(14)];
+      for (double* v :
+           {a->m_FaktStaendig, a->m_FaktGamma, a->m_FaktPsi0, a->m_FaktPsi1, a->m_FaktPsi2}) {
+        v[j] = z.Faktor();
+      }
     }
-    if (wahl(3) == 0) a->m_FaktStaendig[0] = 1.35;
-    auto b = std::make_unique<CKombiDaten>(*a);
+    if (z.Wahl(3) == 0) a->m_FaktStaendig[0] = 1.35;
+    if (z.Wahl(4) == 0) {
+      for (const std::string& t : fremde) {
+        if (z.Wahl(2) == 0) continue;
+        a->m_KolText[s][a->m_KombiZahl] = t;
+        a->m_KolNachw[s][a->m_KombiZahl] = z.Wahl(2) == 0 ? "Ed,i(1)" : "KNSW";
+        ++a->m_KombiZahl;
+      }
+    }
+    for (int j = 0; j < nEinw; ++j) {
+      b->m_FaktStaendig[j] = a->m_FaktStaendig[j];
+      b->m_FaktGamma[j] = a->m_FaktGamma[j];
+      b->m_FaktPsi0[j] = a->m_FaktPsi0[j];
+      b->m_FaktPsi1[j] = a->m_FaktPsi1[j];
+      b->m_FaktPsi2[j] = a->m_FaktPsi2[j];
+    }
+    for (int i = 0; i < a->m_KombiZahl; ++i) {
+      b->m_KolText[s][i] = a->m_KolText[s][i];
+      b->m_KolNachw[s][i] = a->m_KolNachw[s][i];
+    }
+    b->m_KombiZahl = a->m_KombiZahl;
+    CLiteralerLauf literal(*b, s);
     // A few requests in a row, so that later ones meet the collectives of earlier ones.
     for (int anfrage = 0; anfrage < 3; ++anfrage) {
-      const int norm = wahl(4);
-      const int art = wahl(6);
-      const int ausserg = wahl(3) == 0 ? 0 : 1 + wahl(nLf + 1);
-      if (anfrage > 0) a->m_FaktStaendig[0] = b->m_FaktStaendig[0] = faktoren[wahl(14)];
+      const int norm = z.Wahl(4);
+      const int art = z.Wahl(6);
+      // Sometimes a load case beyond the system's, even beyond 64.
+      const int ausserg = z.Wahl(3) == 0 ? 0 : (z.Wahl(10) == 0 ? 70 : 1 + z.Wahl(nLf + 1));
+      if (anfrage > 0) a->m_FaktStaendig[0] = b->m_FaktStaendig[0] = z.Faktor();
       a->ErzeugeLk(norm, art, ausserg, nEinw, s);
-      PlainWalk(*b, norm, art, ausserg, nEinw, s);
-      ASSERT_EQ(a->m_KombiZahl, b->m_KombiZahl) << "run " << lauf << " request " << anfrage;
-      for (int i = 0; i < a->m_KombiZahl; ++i) {
-        ASSERT_EQ(a->m_KolText[s][i], b->m_KolText[s][i]) << "run " << lauf << " entry " << i;
-        ASSERT_EQ(a->m_KolNachw[s][i], b->m_KolNachw[s][i]) << "run " << lauf << " entry " << i;
-      }
+      PlainWalk(literal, norm, art, ausserg, nEinw);
+      ErwarteGleicheListen(*a, *b, s,
+                           "run " + std::to_string(lauf) + " request " + std::to_string(anfrage));
       verglichen += a->m_KombiZahl;
     }
   }
   EXPECT_GT(verglichen, 2000);  // the systems were not all trivial
+}
+
+// Whole driver runs of every code, with random verification flags (gam G inf included).
+TEST(ErzeugeLk, EveryCodeStoresWhatTheLiteralDriverStores) {
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl(skript);
+  CZufall z(77);
+  auto a = std::make_unique<CKombiDaten>();
+  auto b = std::make_unique<CKombiDaten>();
+  for (int norm = 0; norm < 4; ++norm) {
+    int verglichen = 0;
+    for (int lauf = 0; lauf < 250; ++lauf) {
+      const int s = z.Wahl(4);
+      SetzeZufallsSystem(z, norm, s, 7, 10, *a, *b);
+      for (int j = 0; j < a->m_NEinw[s]; ++j) {
+        for (int k = 0; k < kBeiwertSlots; ++k) {
+          a->m_Beiwert[k][s][j] = b->m_Beiwert[k][s][j] = z.Faktor();
+        }
+      }
+      if (z.Wahl(2) == 0) a->m_Beiwert[1][s][0] = b->m_Beiwert[1][s][0] = 1.35;
+      for (int k = 0; k < 7; ++k) a->m_Nachweis[s][k] = b->m_Nachweis[s][k] = z.Wahl(2);
+      switch (norm) {
+        case 0:
+          a->ErzeugeLkDin1045(s);
+          break;
+        case 1:
+          a->ErzeugeLkDin10451(s);
+          break;
+        case 2:
+          a->ErzeugeLkEc2(s);
+          break;
+        default:
+          a->ErzeugeLkSia162(s);
+          break;
+      }
+      LiteralerTreiber(*b, s);
+      const std::string wo = "code " + std::to_string(norm) + " run " + std::to_string(lauf);
+      ASSERT_EQ(a->m_NKombe[s], b->m_NKombe[s]) << wo;
+      ErwarteGleicheListen(*a, *b, s, wo);
+      verglichen += a->m_NKombe[s];
+    }
+    EXPECT_GT(verglichen, 1500) << "code " << norm;
+  }
+  EXPECT_TRUE(skript.Texte().empty());  // no system reached the limit
+}
+
+// A run that reaches the limit: the same 1500 entries, and the message once.
+TEST(ErzeugeLk, RunToTheLimitStoresWhatTheLiteralFormStores) {
+  plattform::CSkriptMeldung skript;
+  plattform::CMeldungsAnzeigeWahl wahl(skript);
+  // Action 1: load case 1; actions 2 to 5 additive with 4, 4, 3 and 3 load cases.
+  auto a = testsystem::Neu(2, {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5}, {0, 1, 2, 3, 4});
+  for (int j = 0; j < 5; ++j) {
+    a->m_FaktStaendig[j] = 1.35;
+    a->m_FaktGamma[j] = 1.5;
+    a->m_FaktPsi0[j] = j == 3 ? 0.75 : 0.7;  // 1.5 * 0.75 = 1.125 prints "1.13"
+  }
+  auto b = std::make_unique<CKombiDaten>(*a);
+  CLiteralerLauf literal(*b, 0);
+  a->ErzeugeLk(2, 0, 0, 5, 0);
+  PlainWalk(literal, 2, 0, 0, 5);
+  ASSERT_EQ(a->m_KombiZahl, kMaxKombi);
+  ErwarteGleicheListen(*a, *b, 0, "limit");
+  EXPECT_EQ(skript.Texte().size(), 1u);
+  EXPECT_EQ(literal.meldungen, 1);
+}
+
+// The engine's reader against the rule, on texts well-formed and not: readings, counts, and the
+// short test for a reading that names a load case.
+TEST(ZerlegeKriterium, ReadsByTheRule) {
+  const char* stuecke[] = {"1.35", "0", "0.00", "1,5", "41", "7", "100", "2.5.1", "*",     "*",
+                           "+",    "+", "(",    ")",   ")",  "-", " ",   "x",     "0.004", "3"};
+  CZufall z(5);
+  CKombiDaten d;
+  CLesung l;
+  int mitLastfall = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int n = z.Wahl(30);
+    for (int k = 0; k < n; ++k) text += stuecke[z.Wahl(static_cast<int>(std::size(stuecke)))];
+    int anzahl = 0;
+    const CLesart erwartet = LiesNachRegel(text, &anzahl);
+    ASSERT_EQ(d.ZerlegeKriterium(text, l), anzahl) << text;
+    ASSERT_EQ(l.faktoren.size(), erwartet.size()) << text;
+    size_t j = 0;
+    for (const auto& [lf, faktor] : erwartet) {
+      ASSERT_EQ(l.faktoren[j].first, lf) << text;
+      ASSERT_EQ(l.faktoren[j].second, faktor) << text;
+      ++j;
+    }
+    ASSERT_EQ(LiestLastfall(text), anzahl > 0) << text;
+    mitLastfall += anzahl > 0;
+  }
+  EXPECT_GT(mitLastfall, 1000);
 }
 
 }  // namespace
