@@ -196,19 +196,35 @@ class JsonLeser {
       const char e = Zeichen();
       ++m_pos;
       switch (e) {
-        case '"': aus += '"'; break;
-        case '\\': aus += '\\'; break;
-        case '/': aus += '/'; break;
-        case 'b': aus += '\b'; break;
-        case 'f': aus += '\f'; break;
-        case 'n': aus += '\n'; break;
-        case 'r': aus += '\r'; break;
-        case 't': aus += '\t'; break;
+        case '"':
+          aus += '"';
+          break;
+        case '\\':
+          aus += '\\';
+          break;
+        case '/':
+          aus += '/';
+          break;
+        case 'b':
+          aus += '\b';
+          break;
+        case 'f':
+          aus += '\f';
+          break;
+        case 'n':
+          aus += '\n';
+          break;
+        case 'r':
+          aus += '\r';
+          break;
+        case 't':
+          aus += '\t';
+          break;
         case 'u': {
           if (m_pos + 4 > m_text.size()) Fehler("kurzes \\u");
           std::uint32_t z = 0;
-          const auto ergebnis = std::from_chars(m_text.data() + m_pos, m_text.data() + m_pos + 4,
-                                                z, 16);
+          const auto ergebnis =
+              std::from_chars(m_text.data() + m_pos, m_text.data() + m_pos + 4, z, 16);
           if (ergebnis.ec != std::errc() || ergebnis.ptr != m_text.data() + m_pos + 4) {
             Fehler("falsches \\u");
           }

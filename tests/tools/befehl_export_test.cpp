@@ -124,7 +124,8 @@ TEST(BefehlExport, CsvZurueckgelesenGleichtDerLesungJedesKollektivs) {
     const char* argumente;
     char trenner;
   };
-  for (const Fall& f : {Fall{"", ','}, Fall{" --separator ';'", ';'}, Fall{" --separator=,", ','}}) {
+  for (const Fall& f :
+       {Fall{"", ','}, Fall{" --separator ';'", ';'}, Fall{" --separator=,", ','}}) {
     SCOPED_TRACE(f.argumente);
     auto lauf = Lastmix("export " + Shell(beispiel.pfad()) + " --format csv" + f.argumente);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -246,6 +247,15 @@ TEST(BefehlExport, AnderesSystemUndSystemOhneEinwirkungen) {
   EXPECT_EQ(json["einwirkung_je_lastfall"].liste.size(), 3u);
   EXPECT_TRUE(json["kollektive"].liste.empty());
   EXPECT_NE(lauf.fehler.find("System 2: 0 Lastkollektive"), std::string::npos) << lauf.fehler;
+}
+
+TEST(BefehlExport, AusgabeNichtSchreibbar) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "kein /dev/full";
+  const std::string befehl = std::string(LASTMIX_BIN_DIR) + "/lastmix export " +
+                             Shell(kDaten + "/zwei_systeme.lmx") + " --format json >/dev/full";
+  auto lauf = testhilfe::Starte("/bin/sh", "-c " + Shell(befehl));
+  EXPECT_EQ(lauf.status, 7);
+  EXPECT_EQ(lauf.fehler, "lastmix export: Die Ausgabe konnte nicht geschrieben werden.\n");
 }
 
 TEST(BefehlExport, FalscherAufrufUndFehlendeDatei) {

@@ -80,11 +80,10 @@ TEST(BefehlGenerate, OhneErzeugungBleibtDieDateiUnberuehrt) {
       auto lauf = Lastmix("generate " + Shell(kopie.pfad()) + probelauf);
       EXPECT_EQ(lauf.status, f.status);
       const std::string datei = "\"" + kopie.pfad() + "\"";
-      EXPECT_EQ(lauf.fehler,
-                f.status == 4
-                    ? "lastmix: Die Datei " + datei + " enthält die unbekannte "
-                      "Bemessungsvorschrift 7.\n"
-                    : f.fehler + "lastmix generate: " + datei + nichts);
+      EXPECT_EQ(lauf.fehler, f.status == 4 ? "lastmix: Die Datei " + datei +
+                                                 " enthält die unbekannte "
+                                                 "Bemessungsvorschrift 7.\n"
+                                           : f.fehler + "lastmix generate: " + datei + nichts);
       EXPECT_EQ(lauf.aus, "");
       EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.datei));
       EXPECT_EQ(std::filesystem::last_write_time(kopie.pfad()), vorher);

@@ -88,8 +88,8 @@ TEST(BefehlReport, InhaltDesBerichts) {
             std::string::npos);
 
   // Self-contained: nothing is fetched, nothing runs.
-  for (const char* verboten : {"http:", "https:", "//", "<script", "<link", "<img", "@import",
-                               "url(", "src="}) {
+  for (const char* verboten :
+       {"http:", "https:", "//", "<script", "<link", "<img", "@import", "url(", "src="}) {
     EXPECT_EQ(html.find(verboten), std::string::npos) << verboten;
   }
 }
@@ -154,22 +154,23 @@ bool Vorhanden(const std::string& programm) {
 }
 
 // Chromium and poppler-utils come with ./dev test; outside CI a missing one skips the test.
-#define BRAUCHT_PROGRAMME()                                                             \
-  do {                                                                                  \
-    for (const char* p : {"chromium", "pdftotext", "pdfinfo"}) {                        \
-      if (Vorhanden(p)) continue;                                                       \
-      if (std::getenv("CI") != nullptr) FAIL() << p << " fehlt";                        \
-      GTEST_SKIP() << p << " fehlt (./dev test installiert es)";                       \
-    }                                                                                   \
+#define BRAUCHT_PROGRAMME()                                      \
+  do {                                                           \
+    for (const char* p : {"chromium", "pdftotext", "pdfinfo"}) { \
+      if (Vorhanden(p)) continue;                                \
+      if (std::getenv("CI") != nullptr) FAIL() << p << " fehlt"; \
+      GTEST_SKIP() << p << " fehlt (./dev test installiert es)"; \
+    }                                                            \
   } while (false)
 
 // Prints the page to PDF as a browser does, without a display and without any network.
 testhilfe::Lauf DruckeAlsPdf(const testhilfe::TempOrdner& ordner, const std::string& html,
                              const std::string& pdf) {
-  std::string argumente = "120 chromium --headless --disable-gpu --no-first-run "
-                          "--disable-background-networking --disable-component-update "
-                          "--disable-sync --no-pdf-header-footer --user-data-dir=" +
-                          Shell(ordner.Datei("profil"));
+  std::string argumente =
+      "120 chromium --headless --disable-gpu --no-first-run "
+      "--disable-background-networking --disable-component-update "
+      "--disable-sync --no-pdf-header-footer --user-data-dir=" +
+      Shell(ordner.Datei("profil"));
   if (geteuid() == 0) argumente += " --no-sandbox";
   argumente += " --print-to-pdf=" + Shell(pdf) + " " + Shell("file://" + html);
   return testhilfe::Starte("timeout", argumente);
@@ -263,12 +264,15 @@ TEST(BefehlReport, GedrucktAufA4MitAllenTabellen) {
   for (const char* teil :
        {"Einwirkungskombinationen", "Bemessungsvorschrift", "Lastfälle und Einwirkungen",
         "Teilsicherheitsbeiwerte", "Kombinationsbeiwerte für", "Schnee bis zu NN +1000",
-        "außerg.Last", "psi 0", "Nachweise", "Gebrauchstauglichkeit (quasi-ständig)",
-        "Kennung", "Lastkollektive", "Bildungskriterium", "Faktor je Lastfall", "Seite 1 von"}) {
+        "außerg.Last", "psi 0", "Nachweise", "Gebrauchstauglichkeit (quasi-ständig)", "Kennung",
+        "Lastkollektive", "Bildungskriterium", "Faktor je Lastfall", "Seite 1 von"}) {
     EXPECT_NE(text.aus.find(teil), std::string::npos) << teil;
   }
   // The collective table runs to its last row, whose factors stand in their columns.
-  EXPECT_TRUE(std::regex_search(text.aus, std::regex("445 +Ed,i\\(2\\) +1\\.00\\*\\(1\\+2\\)\\+0\\.50\\*\\(9\\)\\+0\\.30\\*\\(3\\+4\\) +1\\.00 +1\\.00 +0\\.30 +0\\.30 +0\\.50\\n")))
+  EXPECT_TRUE(std::regex_search(
+      text.aus,
+      std::regex("445 +Ed,i\\(2\\) +1\\.00\\*\\(1\\+2\\)\\+0\\.50\\*\\(9\\)\\+0\\.30\\*\\(3\\+4\\) "
+                 "+1\\.00 +1\\.00 +0\\.30 +0\\.30 +0\\.50\\n")))
       << text.aus.substr(text.aus.size() > 3000 ? text.aus.size() - 3000 : 0);
   PruefeSatzspiegel(WoerterMitLage(pdf, bericht.ordner));
 }

@@ -157,8 +157,8 @@ TEST(Beispiele, AlternativeLastfaelleNieZusammen) {
     for (size_t i = 0; i < erzeugt.Liste().size(); ++i) {
       const CLesung lesung = erzeugt.Lesung(i);
       for (const auto& gruppe : f.alternativ) {
-        const auto zusammen = std::count_if(gruppe.begin(), gruppe.end(),
-                                            [&](int lf) { return lesung.Benannt(lf); });
+        const auto zusammen =
+            std::count_if(gruppe.begin(), gruppe.end(), [&](int lf) { return lesung.Benannt(lf); });
         EXPECT_LE(zusammen, 1) << erzeugt.Liste()[i].text;
       }
       if (f.aussergewoehnlich > 0 && lesung.Benannt(f.aussergewoehnlich)) {

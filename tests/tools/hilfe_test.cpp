@@ -17,8 +17,9 @@ TEST(Hilfe, JederBefehlHatSeineHilfe) {
       {"generate --help", "Aufruf: lastmix generate DATEI [--dry-run]\n"},
       {"generate x.lmx --dry-run -h", "Aufruf: lastmix generate DATEI [--dry-run]\n"},
       {"show -h", "Aufruf: lastmix show DATEI\n"},
-      {"export --help", "Aufruf: lastmix export DATEI --format csv|json [--system N] "
-                        "[--separator ';']\n"},
+      {"export --help",
+       "Aufruf: lastmix export DATEI --format csv|json [--system N] "
+       "[--separator ';']\n"},
       {"report --help", "Aufruf: lastmix report DATEI -o BERICHT.html\n"},
   };
   for (const Fall& f : faelle) {

@@ -56,8 +56,9 @@ Probelauf LeseProbelauf(const std::string& aus, const std::string& pfad) {
   std::string zeile;
   std::getline(zeilen, zeile);
   std::smatch m;
-  const std::regex kopf("([0-9]+) Lastkollektive würden in System 0 gespeichert \\(bisher "
-                        "([0-9]+)\\); Probelauf, \"(.*)\" bleibt unverändert\\.");
+  const std::regex kopf(
+      "([0-9]+) Lastkollektive würden in System 0 gespeichert \\(bisher "
+      "([0-9]+)\\); Probelauf, \"(.*)\" bleibt unverändert\\.");
   EXPECT_TRUE(std::regex_match(zeile, m, kopf)) << zeile;
   if (m.empty()) return p;
   p.anzahl = std::stoi(m[1]);
@@ -136,7 +137,8 @@ TEST(Probelauf, ZeigtDieGrenzeVon1500) {
   for (int a = 2; a <= 5; ++a) {
     for (int j = 0; j < 5; ++j) lf += " " + std::to_string(a);
   }
-  std::string inhalt = " 2\n 21 5 0\n" + lf + "\n 0 1 2 3 4\n 0 1 1 1 1\n 0 1 1 1 1\n 1 0 0 0 0 0 0\n";
+  std::string inhalt =
+      " 2\n 21 5 0\n" + lf + "\n 0 1 2 3 4\n 0 1 1 1 1\n 0 1 1 1 1\n 1 0 0 0 0 0 0\n";
   for (int a = 1; a <= 5; ++a) inhalt += " 0 0 0 0 0 0 0\n";
   inhalt += " 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
   testhilfe::SchreibeDatei(pfad, inhalt);

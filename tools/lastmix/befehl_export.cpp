@@ -179,18 +179,18 @@ int BefehlExport(const std::vector<std::string>& argumente) {
     std::fprintf(stderr, "lastmix export: Die Ausgabe konnte nicht geschrieben werden.\n");
     return kExitNichtGeschrieben;
   }
-  const std::string zeile = "lastmix export: \"" + wahl.pfad + "\", System " +
-                            FormatiereGanzzahl(wahl.system) + ": " +
-                            FormatiereGanzzahl(static_cast<long long>(liste.zeilen.size())) +
-                            " Lastkollektive mit " + FormatiereGanzzahl(liste.lastfaelle) +
-                            " Lastfällen als " + (wahl.format == "csv" ? "CSV" : "JSON") +
-                            " ausgegeben.\n";
+  const std::string zeile =
+      "lastmix export: \"" + wahl.pfad + "\", System " + FormatiereGanzzahl(wahl.system) + ": " +
+      FormatiereGanzzahl(static_cast<long long>(liste.zeilen.size())) + " Lastkollektive mit " +
+      FormatiereGanzzahl(liste.lastfaelle) + " Lastfällen als " +
+      (wahl.format == "csv" ? "CSV" : "JSON") + " ausgegeben.\n";
   std::fputs(zeile.c_str(), stderr);
   if (!liste.fremdeLastfaelle.empty()) {
-    const std::string warnung = "lastmix export: Achtung: Bildungskriterien nennen Lastfälle, "
-                                "die System " + FormatiereGanzzahl(wahl.system) +
-                                " nicht hat (Nr. " + Zeilenliste(liste.fremdeLastfaelle) +
-                                "); deren Faktoren fehlen in den Spalten.\n";
+    const std::string warnung =
+        "lastmix export: Achtung: Bildungskriterien nennen Lastfälle, "
+        "die System " +
+        FormatiereGanzzahl(wahl.system) + " nicht hat (Nr. " + Zeilenliste(liste.fremdeLastfaelle) +
+        "); deren Faktoren fehlen in den Spalten.\n";
     std::fputs(warnung.c_str(), stderr);
   }
   return kExitOk;

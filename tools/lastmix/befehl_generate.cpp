@@ -125,16 +125,16 @@ CCodeDialogAusgang OhneSpeichern(const std::string& pfad, int& vorher) {
     return ausgang;
   }
   ausgang.status = FuehreNormDialog(g_Norm, 0) == plattform::kIdOk ? Status::Gespeichert
-                                                                    : Status::NichtBestaetigt;
+                                                                   : Status::NichtBestaetigt;
   return ausgang;
 }
 
 // What the dry run prints: the count first, then the count per verification label, then the list.
 void ZeigeProbelauf(const CKombiDaten& d, int vorher, const std::string& pfad) {
   const int n = std::clamp(d.m_NKombe[0], 0, kMaxKombi);
-  std::string aus = FormatiereGanzzahl(n) + " Lastkollektive würden in System 0 gespeichert (bisher " +
-                    FormatiereGanzzahl(vorher) + "); Probelauf, \"" + pfad +
-                    "\" bleibt unverändert.\n";
+  std::string aus =
+      FormatiereGanzzahl(n) + " Lastkollektive würden in System 0 gespeichert (bisher " +
+      FormatiereGanzzahl(vorher) + "); Probelauf, \"" + pfad + "\" bleibt unverändert.\n";
   std::vector<std::pair<std::string, int>> jeKennung;  // in the order of first appearance
   for (int i = 0; i < n; ++i) {
     auto it = std::find_if(jeKennung.begin(), jeKennung.end(),

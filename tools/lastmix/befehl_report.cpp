@@ -34,12 +34,23 @@ std::string HtmlUtf8(const std::string& utf8) {
   aus.reserve(utf8.size());
   for (char c : utf8) {
     switch (c) {
-      case '&': aus += "&amp;"; break;
-      case '<': aus += "&lt;"; break;
-      case '>': aus += "&gt;"; break;
-      case '"': aus += "&quot;"; break;
-      case '\'': aus += "&#39;"; break;
-      default: aus += c;
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += "&quot;";
+        break;
+      case '\'':
+        aus += "&#39;";
+        break;
+      default:
+        aus += c;
     }
   }
   return aus;
@@ -187,11 +198,13 @@ class CBericht {
     if (!ohne.empty()) {
       m_aus += Html(Cp1252(" Lastfälle ohne Einwirkung (in keinem Lastkollektiv): ")) + ohne + ".";
     }
-    m_aus += "</p>\n<table>\n<colgroup><col style=\"width:14%\"><col style=\"width:16%\">"
-             "<col style=\"width:15%\"><col style=\"width:24%\"><col style=\"width:31%\">"
-             "</colgroup>\n<thead><tr><th>Einwirkung</th><th>" + Html(Cp1252("Lastfälle")) +
-             "</th><th>Gruppe</th><th>Teilsicherheitsbeiwerte für</th>"
-             "<th>Kombinationsbeiwerte für</th></tr></thead>\n<tbody>\n";
+    m_aus +=
+        "</p>\n<table>\n<colgroup><col style=\"width:14%\"><col style=\"width:16%\">"
+        "<col style=\"width:15%\"><col style=\"width:24%\"><col style=\"width:31%\">"
+        "</colgroup>\n<thead><tr><th>Einwirkung</th><th>" +
+        Html(Cp1252("Lastfälle")) +
+        "</th><th>Gruppe</th><th>Teilsicherheitsbeiwerte für</th>"
+        "<th>Kombinationsbeiwerte für</th></tr></thead>\n<tbody>\n";
     for (int a = 1; a <= nEinw; ++a) {
       const std::string gruppe =
           SlotZellText(gruppen, kGruppenBreite, kGruppenSlots, m_d.m_Gruppe[s][a - 1]);
@@ -252,9 +265,10 @@ class CBericht {
       m_aus += "<p>Nachweisschalter:" + schalter + "</p>\n";
     } else {
       const std::vector<std::string> texte = NachweisTexte(m_d.m_Norm);
-      m_aus += "<table>\n<colgroup><col style=\"width:62%\"><col style=\"width:18%\">"
-               "<col style=\"width:20%\"></colgroup>\n<thead><tr><th>Nachweis</th>"
-               "<th>Kennung</th><th class=\"zahl\">Lastkollektive</th></tr></thead>\n<tbody>\n";
+      m_aus +=
+          "<table>\n<colgroup><col style=\"width:62%\"><col style=\"width:18%\">"
+          "<col style=\"width:20%\"></colgroup>\n<thead><tr><th>Nachweis</th>"
+          "<th>Kennung</th><th class=\"zahl\">Lastkollektive</th></tr></thead>\n<tbody>\n";
       bool einer = false;
       for (size_t k = 0; k < texte.size(); ++k) {
         if (m_d.m_Nachweis[s][k] <= 0) continue;
@@ -309,8 +323,9 @@ class CBericht {
       m_aus += "<table>\n<colgroup><col style=\"width:18mm\"><col style=\"width:15mm\">";
       if (erste) m_aus += "<col>";
       for (int k = 0; k < spalten; ++k) m_aus += "<col style=\"width:9mm\">";
-      m_aus += "</colgroup>\n<thead>\n<tr><th class=\"zahl\" rowspan=\"2\">Kollektiv</th>"
-               "<th rowspan=\"2\">Nachw.</th>";
+      m_aus +=
+          "</colgroup>\n<thead>\n<tr><th class=\"zahl\" rowspan=\"2\">Kollektiv</th>"
+          "<th rowspan=\"2\">Nachw.</th>";
       if (erste) m_aus += "<th rowspan=\"2\">Bildungskriterium</th>";
       if (spalten > 0) {
         m_aus += "<th colspan=\"" + Zahl(spalten) + "\">Faktor je Lastfall</th>";
@@ -319,8 +334,7 @@ class CBericht {
       for (int lf = von; lf <= bis; ++lf) m_aus += "<th class=\"zahl\">" + Zahl(lf) + "</th>";
       m_aus += "</tr>\n</thead>\n<tbody>\n";
       for (const CKollektivZeile& z : liste.zeilen) {
-        m_aus += "<tr><td class=\"zahl\">" + Zahl(z.nr) + "</td><td>" + Html(z.nachweis) +
-                 "</td>";
+        m_aus += "<tr><td class=\"zahl\">" + Zahl(z.nr) + "</td><td>" + Html(z.nachweis) + "</td>";
         if (erste) m_aus += "<td class=\"ausdruck\">" + HtmlAusdruck(z.text) + "</td>";
         for (int lf = von; lf <= bis; ++lf) {
           m_aus += "<td class=\"zahl\">" + FaktorAnzeige(z.lesung.Faktor(lf)) + "</td>";
@@ -382,15 +396,15 @@ int BefehlReport(const std::vector<std::string>& argumente) {
     aus.write(html.data(), static_cast<std::streamsize>(html.size()));
     aus.close();
     if (!aus) {
-      std::fputs(("lastmix report: Der Bericht \"" + ziel +
-                  "\" kann nicht geschrieben werden.\n").c_str(),
-                 stderr);
+      std::fputs(
+          ("lastmix report: Der Bericht \"" + ziel + "\" kann nicht geschrieben werden.\n").c_str(),
+          stderr);
       return kExitNichtGeschrieben;
     }
   }
-  std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel + "\": " +
-              Zahl(bericht.Systeme()) + (bericht.Systeme() == 1 ? " System, " : " Systeme, ") +
-              Zahl(bericht.Kollektive()) + " Lastkollektive.\n")
+  std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel + "\": " + Zahl(bericht.Systeme()) +
+              (bericht.Systeme() == 1 ? " System, " : " Systeme, ") + Zahl(bericht.Kollektive()) +
+              " Lastkollektive.\n")
                  .c_str(),
              stderr);
   return kExitOk;

@@ -19,9 +19,9 @@ CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
     zeile.nachweis = d.m_KolNachw[s][n];
     zeile.text = d.m_KolText[s][n];
     d.ZerlegeKriterium(zeile.text, zeile.lesung);
-    const bool fremd = std::any_of(
-        zeile.lesung.faktoren.begin(), zeile.lesung.faktoren.end(),
-        [&liste](const auto& e) { return e.first < 1 || e.first > liste.lastfaelle; });
+    const bool fremd =
+        std::any_of(zeile.lesung.faktoren.begin(), zeile.lesung.faktoren.end(),
+                    [&liste](const auto& e) { return e.first < 1 || e.first > liste.lastfaelle; });
     if (fremd) liste.fremdeLastfaelle.push_back(zeile.nr);
     liste.zeilen.push_back(std::move(zeile));
   }

@@ -9,10 +9,10 @@
 #include "store/kombi_daten.h"
 
 struct CKollektivZeile {
-  int nr = 0;                 // 1-based position in the list
-  std::string nachweis;       // verification label, Windows-1252
-  std::string text;           // expression ("Bildungskriterium"), Windows-1252
-  CLesung lesung;             // the expression read as ZerlegeKriterium reads it
+  int nr = 0;            // 1-based position in the list
+  std::string nachweis;  // verification label, Windows-1252
+  std::string text;      // expression ("Bildungskriterium"), Windows-1252
+  CLesung lesung;        // the expression read as ZerlegeKriterium reads it
 };
 
 struct CKollektivListe {
