@@ -181,8 +181,8 @@ int BefehlExport(const std::vector<std::string>& argumente) {
   }
   const std::string zeile =
       "lastmix export: \"" + wahl.pfad + "\", System " + FormatiereGanzzahl(wahl.system) + ": " +
-      FormatiereGanzzahl(static_cast<long long>(liste.zeilen.size())) + " Lastkollektive mit " +
-      FormatiereGanzzahl(liste.lastfaelle) + " Lastfällen als " +
+      Zaehle(static_cast<long long>(liste.zeilen.size()), "Lastkollektiv", "Lastkollektive") +
+      " mit " + Zaehle(liste.lastfaelle, "Lastfall", "Lastfällen") + " als " +
       (wahl.format == "csv" ? "CSV" : "JSON") + " ausgegeben.\n";
   std::fputs(zeile.c_str(), stderr);
   if (!liste.fremdeLastfaelle.empty()) {

@@ -17,6 +17,7 @@
 #include "host/projekt_datei.h"
 #include "host/speicher.h"
 #include "host/uebergabe.h"
+#include "kollektiv_liste.h"
 #include "platform/meldung.h"
 #include "platform/script/skript_dialog.h"
 #include "platform/zeichensatz.h"
@@ -132,9 +133,10 @@ CCodeDialogAusgang OhneSpeichern(const std::string& pfad, int& vorher) {
 // What the dry run prints: the count first, then the count per verification label, then the list.
 void ZeigeProbelauf(const CKombiDaten& d, int vorher, const std::string& pfad) {
   const int n = std::clamp(d.m_NKombe[0], 0, kMaxKombi);
-  std::string aus =
-      FormatiereGanzzahl(n) + " Lastkollektive würden in System 0 gespeichert (bisher " +
-      FormatiereGanzzahl(vorher) + "); Probelauf, \"" + pfad + "\" bleibt unverändert.\n";
+  std::string aus = (n == 1 ? std::string("1 Lastkollektiv würde")
+                            : FormatiereGanzzahl(n) + " Lastkollektive würden") +
+                    " in System 0 gespeichert (bisher " + FormatiereGanzzahl(vorher) +
+                    "); Probelauf, \"" + pfad + "\" bleibt unverändert.\n";
   std::vector<std::pair<std::string, int>> jeKennung;  // in the order of first appearance
   for (int i = 0; i < n; ++i) {
     auto it = std::find_if(jeKennung.begin(), jeKennung.end(),
@@ -196,8 +198,9 @@ int BefehlGenerate(const std::vector<std::string>& argumente) {
   if (probelauf) {
     ZeigeProbelauf(Speicher(), vorher, pfad);
   } else {
-    Zeile("lastmix generate: \"" + pfad + "\": " + FormatiereGanzzahl(Speicher().m_NKombe[0]) +
-          " Lastkollektive in System 0 erzeugt und gespeichert.");
+    Zeile("lastmix generate: \"" + pfad +
+          "\": " + Zaehle(Speicher().m_NKombe[0], "Lastkollektiv", "Lastkollektive") +
+          " in System 0 erzeugt und gespeichert.");
   }
   return kExitOk;
 }

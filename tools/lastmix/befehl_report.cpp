@@ -154,7 +154,7 @@ class CBericht {
       for (size_t i = 0; i < ohne.size(); ++i) {
         const int s = ohne[i];
         m_aus += (i > 0 ? "; " : "") + std::string("System ") + Zahl(s) + ": " +
-                 Zahl(std::clamp(m_d.m_NLf[s], 0, kMaxLf)) + Html(Cp1252(" Lastfälle"));
+                 HtmlUtf8(Zaehle(std::clamp(m_d.m_NLf[s], 0, kMaxLf), "Lastfall", "Lastfälle"));
       }
       m_aus += "</p>\n";
     }
@@ -188,8 +188,9 @@ class CBericht {
     m_d.SetzeArtListe(m_d.m_Norm, arten, "", 0);
     m_d.SetzeKatListe(m_d.m_Norm, kategorien, "", 0);
 
-    m_aus += "<h3>" + Html(Cp1252("Lastfälle und Einwirkungen")) + "</h3>\n<p>" + Zahl(nLf) +
-             Html(Cp1252(" Lastfälle, ")) + Zahl(nEinw) + " Einwirkungen.";
+    m_aus += "<h3>" + Html(Cp1252("Lastfälle und Einwirkungen")) + "</h3>\n<p>" +
+             HtmlUtf8(Zaehle(nLf, "Lastfall", "Lastfälle") + ", " +
+                      Zaehle(nEinw, "Einwirkung", "Einwirkungen") + ".");
     std::string ohne;
     for (int j = 0; j < nLf; ++j) {
       const int a = m_d.m_LfEinw[s][j];
@@ -300,9 +301,11 @@ class CBericht {
   // Every collective with its label, its expression and the factor on each load case; wide
   // systems continue in further tables of the same rows.
   void Kollektivliste(const CKollektivListe& liste) {
-    m_aus += "<h3>Lastkollektive</h3>\n<p>" + Zahl(static_cast<long long>(liste.zeilen.size())) +
-             " Lastkollektive. Die Faktoren je Lastfall sind die, die das Bildungskriterium "
-             "setzt; ein leeres Feld: der Lastfall kommt nicht vor.</p>\n";
+    m_aus +=
+        "<h3>Lastkollektive</h3>\n<p>" +
+        Zaehle(static_cast<long long>(liste.zeilen.size()), "Lastkollektiv", "Lastkollektive") +
+        ". Die Faktoren je Lastfall sind die, die das Bildungskriterium "
+        "setzt; ein leeres Feld: der Lastfall kommt nicht vor.</p>\n";
     if (!liste.fremdeLastfaelle.empty()) {
       std::string zeilen;
       for (int nr : liste.fremdeLastfaelle) zeilen += (zeilen.empty() ? "" : ", ") + Zahl(nr);
@@ -402,9 +405,9 @@ int BefehlReport(const std::vector<std::string>& argumente) {
       return kExitNichtGeschrieben;
     }
   }
-  std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel + "\": " + Zahl(bericht.Systeme()) +
-              (bericht.Systeme() == 1 ? " System, " : " Systeme, ") + Zahl(bericht.Kollektive()) +
-              " Lastkollektive.\n")
+  std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel +
+              "\": " + Zaehle(bericht.Systeme(), "System", "Systeme") + ", " +
+              Zaehle(bericht.Kollektive(), "Lastkollektiv", "Lastkollektive") + ".\n")
                  .c_str(),
              stderr);
   return kExitOk;

@@ -42,6 +42,10 @@ std::string FaktorAnzeige(double faktor) {
   return LeseZahlAnfang(zwei) == faktor ? zwei : FormatiereZahl13g(faktor);
 }
 
+std::string Zaehle(long long anzahl, const std::string& eins, const std::string& mehrere) {
+  return FormatiereGanzzahl(anzahl) + " " + (anzahl == 1 ? eins : mehrere);
+}
+
 int LeseSystemNummer(const std::string& text) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '3') return -1;
   return text[0] - '0';

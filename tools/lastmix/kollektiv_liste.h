@@ -35,5 +35,8 @@ std::string FaktorZahl(double faktor, bool dezimalKomma = false);
 // carries more ("1.355"); the empty text for 0.
 std::string FaktorAnzeige(double faktor);
 
+// A count with its noun in the right number: "1 Lastfall", "3 Lastfälle". Texts in UTF-8.
+std::string Zaehle(long long anzahl, const std::string& eins, const std::string& mehrere);
+
 // The system number of an option value "0".."3"; -1 for anything else.
 int LeseSystemNummer(const std::string& text);
