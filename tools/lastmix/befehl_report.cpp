@@ -122,7 +122,6 @@ td.ausdruck span { white-space: nowrap; }
 table.kopf { width: auto; }
 table.kopf th, table.kopf td { border: none; background: none; padding: 0.3mm 4mm 0.3mm 0; }
 table.kopf th { font-weight: normal; color: #333; }
-.hinweis { color: #333; }
 )";
 
 class CBericht {
