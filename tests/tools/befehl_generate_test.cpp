@@ -33,20 +33,22 @@ TEST(BefehlGenerate, SchreibtDieErzeugtenKollektive) {
   struct Fall {
     const char* eingabe;
     const char* erwartet;
+    std::string anzahl;
   };
   const Fall faelle[] = {
       // EC2 from the default factors, kind 0: the eleven collectives; system 1 passes through.
-      {"ec2_beispiel.lmx", "ec2_beispiel_erzeugt.lmx"},
+      {"ec2_beispiel.lmx", "ec2_beispiel_erzeugt.lmx", "11"},
       // DIN 1045 from stored factors, all three kinds; factors rounded to two decimals and the
       // unused slots cleared by the take-over; the label "Rißn." in Windows-1252.
-      {"din1045_drei_nachweise.lmx", "din1045_drei_nachweise_erzeugt.lmx"},
+      {"din1045_drei_nachweise.lmx", "din1045_drei_nachweise_erzeugt.lmx", "6"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
     Kopie kopie(f.eingabe);
     auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.fehler, "lastmix generate: \"" + kopie.pfad() + "\": " + f.anzahl +
+                               " Lastkollektive in System 0 erzeugt und gespeichert.\n");
     EXPECT_EQ(lauf.aus, "");
     EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.erwartet));
     // A second run finds the factors set and produces the same file.
@@ -62,23 +64,30 @@ TEST(BefehlGenerate, OhneErzeugungBleibtDieDateiUnberuehrt) {
     int status;
     std::string fehler;
   };
+  const std::string nichts = ": nichts erzeugt, die Datei bleibt unverändert.\n";
   const Fall faelle[] = {
       {"ohne_einwirkungen.lmx", 5, "Sie haben keine Einwirkungsnummern vergeben\n"},
       {"einwirkung1_ohne_lastfall.lmx", 5,
        "Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet\n"},
-      {"norm_unbekannt.lmx", 4,
-       "lastmix: Die Datei enthält die unbekannte Bemessungsvorschrift 7.\n"},
+      {"norm_unbekannt.lmx", 4, ""},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.datei);
-    Kopie kopie(f.datei);
-    const auto vorher = std::filesystem::last_write_time(kopie.pfad());
-    auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
-    EXPECT_EQ(lauf.status, f.status);
-    EXPECT_EQ(lauf.fehler, f.fehler);
-    EXPECT_EQ(lauf.aus, "");
-    EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.datei));
-    EXPECT_EQ(std::filesystem::last_write_time(kopie.pfad()), vorher);
+  // The dry run stops for the same reasons, with the same messages.
+  for (const char* probelauf : {"", " --dry-run"}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.datei) + probelauf);
+      Kopie kopie(f.datei);
+      const auto vorher = std::filesystem::last_write_time(kopie.pfad());
+      auto lauf = Lastmix("generate " + Shell(kopie.pfad()) + probelauf);
+      EXPECT_EQ(lauf.status, f.status);
+      const std::string datei = "\"" + kopie.pfad() + "\"";
+      EXPECT_EQ(lauf.fehler, f.status == 4 ? "lastmix: Die Datei " + datei +
+                                                 " enthält die unbekannte "
+                                                 "Bemessungsvorschrift 7.\n"
+                                           : f.fehler + "lastmix generate: " + datei + nichts);
+      EXPECT_EQ(lauf.aus, "");
+      EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/" + f.datei));
+      EXPECT_EQ(std::filesystem::last_write_time(kopie.pfad()), vorher);
+    }
   }
 }
 
@@ -97,6 +106,9 @@ TEST(BefehlGenerate, DateiFehltOderWirdAbgelehnt) {
       {"generate " + Shell(kaputt), 3, "keine gültigen Lastmix-Daten"},
       {"generate", 64, "Aufruf: lastmix generate DATEI"},
       {"generate a b", 64, "Aufruf: lastmix generate DATEI"},
+      {"generate --dry-run", 64, "Aufruf: lastmix generate DATEI [--dry-run]"},
+      {"generate a --probe", 64, "Aufruf: lastmix generate DATEI [--dry-run]"},
+      {"generate --dry-run " + Shell(kaputt), 3, "keine gültigen Lastmix-Daten"},
   };
   for (const auto& f : faelle) {
     auto lauf = Lastmix(f.argumente);

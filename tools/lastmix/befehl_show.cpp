@@ -7,6 +7,7 @@
 #include "codes/tabellen.h"
 #include "dialogs/grid/kombi_grid.h"
 #include "host/speicher.h"
+#include "nachweis_texte.h"
 #include "platform/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
@@ -33,21 +34,6 @@ std::string FaktorSpalte(const std::string& text) { return " " + Rechts(text, 8)
 std::string OhneEndblanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
-}
-
-// The texts of the verification check boxes, slot by slot.
-std::vector<std::string> NachweisTexte(int norm) {
-  if (norm == 0) {
-    return {"Knicksicherheitsnachweis", "Regelbemessung", Cp1252("Rißnachweis")};
-  }
-  return {Cp1252("Tragfähigkeitsnachweis (GK'n)"),
-          Cp1252("Tragfähigkeitsnachweis (außerg. Situation)"),
-          norm == 3 ? "Gebrauchstauglichkeit (ser,lang)"
-                    : Cp1252("Gebrauchstauglichkeit (quasi-ständig)"),
-          Cp1252("Gebrauchstauglichkeit (häufig)"),
-          Cp1252("Gebrauchstauglichkeit (nicht häufig)"),
-          "Gebrauchstauglichkeit (selten)",
-          Cp1252("Soll gam G-inf berücksicktigt werden?")};
 }
 
 void ZeigeLastfaelle(const CKombiDaten& d, int s) {

@@ -12,11 +12,13 @@ inline constexpr int kExitAbgelehnt = 3;         // file holds no valid data
 inline constexpr int kExitNormUnbekannt = 4;     // stored design code outside 0..3
 inline constexpr int kExitNichtsErzeugt = 5;     // generation refused, nothing generated
 inline constexpr int kExitZeilenAbgelehnt = 6;   // collective rows refused, file not written
-inline constexpr int kExitNichtGeschrieben = 7;  // file could not be written
+inline constexpr int kExitNichtGeschrieben = 7;  // file or output could not be written
 
 int BefehlRead(const std::vector<std::string>& argumente);
 int BefehlGenerate(const std::vector<std::string>& argumente);
 int BefehlShow(const std::vector<std::string>& argumente);
+int BefehlExport(const std::vector<std::string>& argumente);
+int BefehlReport(const std::vector<std::string>& argumente);
 
 // Reads the data file at pfad into the store. kExitOk, or the status of the failure after its
 // message on stderr.

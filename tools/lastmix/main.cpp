@@ -15,14 +15,23 @@ const char* const kHilfe =
     "  read DATEI   Gibt die Bildungskriterien aus, die die Datei dem Hauptprogramm\n"
     "               übergibt (wie LeseLastmixDaten), eines je Zeile, in Übergabe-\n"
     "               reihenfolge: erst System 0, dann die Systeme 1 bis 3.\n"
-    "  generate DATEI\n"
+    "  generate DATEI [--dry-run]\n"
     "               Erzeugt die Lastkollektive von System 0 mit den Beiwerten und\n"
     "               Nachweisen der Datei, wie \"LASTKOLLEKTIVE ERZEUGEN\" und \"OK\" im\n"
     "               Dialog der gespeicherten Bemessungsvorschrift, und schreibt die\n"
-    "               Datei zurück. Meldungen erscheinen auf der Fehlerausgabe.\n"
+    "               Datei zurück. --dry-run zeigt nur, was gespeichert würde.\n"
     "  show DATEI   Zeigt den Inhalt der Datei lesbar an: Vorschrift, Lastfälle,\n"
     "               Einwirkungen mit ihren Beiwerten, Nachweise und Lastkollektive.\n"
-    "  --help       Zeigt diese Hilfe.\n"
+    "  export DATEI --format csv|json [--system N] [--separator ';']\n"
+    "               Gibt die Lastkollektive mit dem Faktor jedes Lastfalls als CSV\n"
+    "               oder JSON aus, für Tabellenkalkulation und andere Programme.\n"
+    "  report DATEI -o BERICHT.html\n"
+    "               Schreibt einen druckbaren Bericht (HTML, A4) für die statische\n"
+    "               Berechnung.\n"
+    "  --help       Zeigt diese Hilfe; \"lastmix BEFEHL --help\" die eines Befehls.\n"
+    "\n"
+    "Meldungen und die Zeile, die sagt, was ein Befehl getan hat, erscheinen auf der\n"
+    "Fehlerausgabe.\n"
     "\n"
     "Rückgabewerte:\n"
     "  0   erfolgreich (generate: Datei geschrieben)\n"
@@ -31,8 +40,72 @@ const char* const kHilfe =
     "  4   generate: gespeicherte Bemessungsvorschrift unbekannt (nicht 0 bis 3)\n"
     "  5   generate: nichts erzeugt (keine Einwirkungen, Einwirkung 1 ohne Lastfall)\n"
     "  6   generate: Lastkollektive abgelehnt (Eingabefehler), Datei unverändert\n"
-    "  7   generate: Datei kann nicht geschrieben werden\n"
+    "  7   generate: Datei kann nicht geschrieben werden; export, report: Ausgabe\n"
+    "      kann nicht geschrieben werden\n"
     "  64  falscher Aufruf\n";
+
+struct CBefehl {
+  const char* name;
+  int (*ausfuehren)(const std::vector<std::string>&);
+  const char* hilfe;
+};
+
+const CBefehl kBefehle[] = {
+    {"read", BefehlRead,
+     "Aufruf: lastmix read DATEI\n"
+     "\n"
+     "Gibt die Bildungskriterien aus, die LeseLastmixDaten dem Hauptprogramm übergibt,\n"
+     "eines je Zeile: erst die von System 0, dann die der Systeme 1 bis 3.\n"
+     "Rückgabewerte: 0 gelesen, 2 Datei fehlt, 3 keine gültigen Daten, 64 falscher Aufruf.\n"},
+    {"generate", BefehlGenerate,
+     "Aufruf: lastmix generate DATEI [--dry-run]\n"
+     "\n"
+     "Erzeugt die Lastkollektive von System 0, wie \"LASTKOLLEKTIVE ERZEUGEN\" und \"OK\"\n"
+     "im Dialog der gespeicherten Bemessungsvorschrift: mit den gespeicherten Beiwerten\n"
+     "oder den Grundwerten der Vorschrift und den angewählten Nachweisen. Die Datei wird\n"
+     "zurückgeschrieben, die Systeme 1 bis 3 unverändert.\n"
+     "\n"
+     "  --dry-run  Probelauf: dieselbe Erzeugung, aber nichts wird geschrieben. Zuerst\n"
+     "             steht die Anzahl der Lastkollektive, die gespeichert würden, dann\n"
+     "             die Anzahl je Nachweis, dann die Liste.\n"
+     "\n"
+     "Rückgabewerte: 0 erzeugt (und geschrieben), 2 Datei fehlt, 3 keine gültigen Daten,\n"
+     "4 Vorschrift unbekannt, 5 nichts erzeugt, 6 Lastkollektive abgelehnt, 7 Datei kann\n"
+     "nicht geschrieben werden, 64 falscher Aufruf.\n"},
+    {"show", BefehlShow,
+     "Aufruf: lastmix show DATEI\n"
+     "\n"
+     "Zeigt den Inhalt der Datei lesbar an: Bemessungsvorschrift, und je System die\n"
+     "Lastfälle, die Einwirkungen mit Einstufung und Beiwerten, die Nachweise und die\n"
+     "Lastkollektive. Die Datei wird nur gelesen.\n"
+     "Rückgabewerte: 0 gezeigt, 2 Datei fehlt, 3 keine gültigen Daten, 64 falscher Aufruf.\n"},
+    {"export", BefehlExport,
+     "Aufruf: lastmix export DATEI --format csv|json [--system N] [--separator ';']\n"
+     "\n"
+     "Gibt die Lastkollektive eines Systems auf der Standardausgabe aus: Nummer,\n"
+     "Nachweis, Bildungskriterium und den Faktor jedes Lastfalls, eine Spalte je\n"
+     "Lastfall, so wie das Bildungskriterium gelesen wird.\n"
+     "\n"
+     "  --format csv|json  CSV mit Kopfzeile, oder JSON (Aufbau: doc/export-schema.md)\n"
+     "  --system N         System 0 bis 3 (Vorgabe 0)\n"
+     "  --separator ';'    CSV mit \";\" und Dezimalkomma, für eine deutsch eingestellte\n"
+     "                     Tabellenkalkulation (Vorgabe \",\" mit Dezimalpunkt)\n"
+     "\n"
+     "Rückgabewerte: 0 ausgegeben, 2 Datei fehlt, 3 keine gültigen Daten, 7 Ausgabe\n"
+     "kann nicht geschrieben werden, 64 falscher Aufruf.\n"},
+    {"report", BefehlReport,
+     "Aufruf: lastmix report DATEI -o BERICHT.html\n"
+     "\n"
+     "Schreibt einen druckbaren Bericht für die statische Berechnung: eine HTML-Datei\n"
+     "ohne Verweise nach außen, für A4 gesetzt, mit Bemessungsvorschrift, Lastfällen\n"
+     "und Einwirkungen, Einstufung und Beiwerten jeder Einwirkung, den Nachweisen und\n"
+     "der Liste der Lastkollektive mit dem Faktor jedes Lastfalls.\n"
+     "\n"
+     "Rückgabewerte: 0 geschrieben, 2 Datei fehlt, 3 keine gültigen Daten, 7 Bericht\n"
+     "kann nicht geschrieben werden, 64 falscher Aufruf.\n"},
+};
+
+bool IstHilfe(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
 
@@ -44,13 +117,19 @@ int main(int argc, char** argv) {
   }
   const std::string befehl = argumente.front();
   argumente.erase(argumente.begin());
-  if (befehl == "--help" || befehl == "-h" || befehl == "help") {
+  if (IstHilfe(befehl) || befehl == "help") {
     std::fputs(kHilfe, stdout);
     return kExitOk;
   }
-  if (befehl == "read") return BefehlRead(argumente);
-  if (befehl == "generate") return BefehlGenerate(argumente);
-  if (befehl == "show") return BefehlShow(argumente);
+  for (const CBefehl& b : kBefehle) {
+    if (befehl != b.name) continue;
+    for (const std::string& arg : argumente) {
+      if (!IstHilfe(arg)) continue;
+      std::fputs(b.hilfe, stdout);
+      return kExitOk;
+    }
+    return b.ausfuehren(argumente);
+  }
   std::fprintf(stderr, "lastmix: unbekannter Befehl \"%s\"\n\n%s", befehl.c_str(), kHilfe);
   return kExitAufruf;
 }

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/prozess.h"
+
+namespace {
+
+using testhilfe::Lastmix;
+
+TEST(Hilfe, JederBefehlHatSeineHilfe) {
+  struct Fall {
+    const char* argumente;
+    const char* aufruf;
+  } faelle[] = {
+      {"read --help", "Aufruf: lastmix read DATEI\n"},
+      {"generate --help", "Aufruf: lastmix generate DATEI [--dry-run]\n"},
+      {"generate x.lmx --dry-run -h", "Aufruf: lastmix generate DATEI [--dry-run]\n"},
+      {"show -h", "Aufruf: lastmix show DATEI\n"},
+      {"export --help",
+       "Aufruf: lastmix export DATEI --format csv|json [--system N] "
+       "[--separator ';']\n"},
+      {"report --help", "Aufruf: lastmix report DATEI -o BERICHT.html\n"},
+  };
+  for (const Fall& f : faelle) {
+    auto lauf = Lastmix(f.argumente);
+    EXPECT_EQ(lauf.status, 0) << f.argumente;
+    EXPECT_EQ(lauf.aus.rfind(f.aufruf, 0), 0u) << lauf.aus;
+    EXPECT_NE(lauf.aus.find("Rückgabewerte:"), std::string::npos) << f.argumente;
+    EXPECT_EQ(lauf.fehler, "");
+  }
+  auto allgemein = Lastmix("--help");
+  EXPECT_EQ(allgemein.status, 0);
+  for (const char* befehl : {"  read DATEI", "  generate DATEI [--dry-run]", "  show DATEI",
+                             "  export DATEI --format csv|json", "  report DATEI -o"}) {
+    EXPECT_NE(allgemein.aus.find(befehl), std::string::npos) << befehl;
+  }
+}
+
+}  // namespace

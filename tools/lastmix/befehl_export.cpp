@@ -1,0 +1,197 @@
+// lastmix export DATEI --format csv|json [--system N] [--separator ';']: the collectives of one
+// system with the factor that each puts on every load case, for spreadsheets and other programs.
+#include <cstdio>
+#include <string>
+
+#include "befehle.h"
+#include "codes/tabellen.h"
+#include "host/speicher.h"
+#include "kollektiv_liste.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+const char* const kAufruf =
+    "Aufruf: lastmix export DATEI --format csv|json [--system N] [--separator ';']\n";
+
+struct CExportWahl {
+  std::string pfad;
+  std::string format;
+  int system = 0;
+  char trenner = ',';
+};
+
+// Reads the arguments; false after a usage message on stderr.
+bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
+  bool trennerGesetzt = false;
+  auto fehler = [](const std::string& text) {
+    std::fprintf(stderr, "lastmix export: %s\n%s", text.c_str(), kAufruf);
+    return false;
+  };
+  for (size_t i = 0; i < argumente.size(); ++i) {
+    std::string arg = argumente[i];
+    std::string wert;
+    bool mitWert = false;
+    if (arg.rfind("--", 0) == 0) {
+      const size_t gleich = arg.find('=');
+      if (gleich != std::string::npos) {
+        wert = arg.substr(gleich + 1);
+        arg.resize(gleich);
+        mitWert = true;
+      } else if (arg == "--format" || arg == "--system" || arg == "--separator") {
+        if (i + 1 >= argumente.size()) return fehler(arg + " braucht einen Wert.");
+        wert = argumente[++i];
+        mitWert = true;
+      }
+    }
+    if (arg == "--format" && mitWert) {
+      if (wert != "csv" && wert != "json") return fehler("unbekanntes Format \"" + wert + "\".");
+      wahl.format = wert;
+    } else if (arg == "--system" && mitWert) {
+      wahl.system = LeseSystemNummer(wert);
+      if (wahl.system < 0) return fehler("das System ist 0, 1, 2 oder 3, nicht \"" + wert + "\".");
+    } else if (arg == "--separator" && mitWert) {
+      if (wert != "," && wert != ";") {
+        return fehler("das Trennzeichen ist \",\" oder \";\", nicht \"" + wert + "\".");
+      }
+      wahl.trenner = wert[0];
+      trennerGesetzt = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return fehler("unbekannte Option \"" + argumente[i] + "\".");
+    } else if (wahl.pfad.empty()) {
+      wahl.pfad = arg;
+    } else {
+      return fehler("nur eine Datei.");
+    }
+  }
+  if (wahl.pfad.empty()) return fehler("keine Datei angegeben.");
+  if (wahl.format.empty()) return fehler("--format fehlt.");
+  if (trennerGesetzt && wahl.format != "csv") return fehler("--separator gilt nur für CSV.");
+  return true;
+}
+
+// One CSV field: quoted when it holds the separator, a quote or a line end; quotes doubled.
+std::string CsvFeld(const std::string& text, char trenner) {
+  if (text.find_first_of(std::string(1, trenner) + "\"\r\n") == std::string::npos) return text;
+  std::string feld = "\"";
+  for (char c : text) feld += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return feld + "\"";
+}
+
+std::string Csv(const CKollektivListe& liste, char trenner) {
+  // A list separated by ";" is meant for a spreadsheet set to German, which reads "1,35" as a
+  // number and "1.35" as a date.
+  const bool dezimalKomma = trenner == ';';
+  const std::string t(1, trenner);
+  std::string aus = "Nr" + t + "Nachweis" + t + "Bildungskriterium";
+  for (int lf = 1; lf <= liste.lastfaelle; ++lf) aus += t + "LF " + FormatiereGanzzahl(lf);
+  aus += "\n";
+  for (const CKollektivZeile& z : liste.zeilen) {
+    aus += FormatiereGanzzahl(z.nr) + t + CsvFeld(Utf8(z.nachweis), trenner) + t +
+           CsvFeld(Utf8(z.text), trenner);
+    for (int lf = 1; lf <= liste.lastfaelle; ++lf) {
+      aus += t + FaktorZahl(z.lesung.Faktor(lf), dezimalKomma);
+    }
+    aus += "\n";
+  }
+  return aus;
+}
+
+// A JSON string from a Windows-1252 text: UTF-8, with quote, backslash and control characters
+// escaped.
+std::string JsonText(const std::string& cp1252) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string aus = "\"";
+  for (char c : Utf8(cp1252)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      aus += '\\';
+      aus += c;
+    } else if (b < 0x20) {
+      aus += "\\u00";
+      aus += kHex[b >> 4];
+      aus += kHex[b & 0xF];
+    } else {
+      aus += c;
+    }
+  }
+  return aus + "\"";
+}
+
+std::string JsonZahl(double wert) {
+  const std::string text = FaktorZahl(wert);
+  return text.empty() ? "null" : text;
+}
+
+std::string Json(const CKombiDaten& d, const CKollektivListe& liste) {
+  const int s = liste.system;
+  const std::string name = NormName(d.m_Norm);
+  std::string aus = "{\n";
+  aus += "  \"schema\": \"lastmix-export/1\",\n";
+  aus += "  \"bemessungsvorschrift\": {\"nummer\": " + FormatiereGanzzahl(d.m_Norm) +
+         ", \"name\": " + (name.empty() ? std::string("null") : JsonText(name)) + "},\n";
+  aus += "  \"system\": " + FormatiereGanzzahl(s) + ",\n";
+  aus += "  \"lastfaelle\": " + FormatiereGanzzahl(liste.lastfaelle) + ",\n";
+  aus += "  \"einwirkung_je_lastfall\": [";
+  for (int j = 0; j < liste.lastfaelle; ++j) {
+    aus += (j > 0 ? ", " : "") + FormatiereGanzzahl(d.m_LfEinw[s][j]);
+  }
+  aus += "],\n";
+  aus += "  \"kollektive\": [";
+  bool erste = true;
+  for (const CKollektivZeile& z : liste.zeilen) {
+    aus += erste ? "\n" : ",\n";
+    erste = false;
+    aus += "    {\"nr\": " + FormatiereGanzzahl(z.nr) + ", \"nachweis\": " + JsonText(z.nachweis) +
+           ", \"bildungskriterium\": " + JsonText(z.text) + ", \"faktoren\": [";
+    for (int lf = 1; lf <= liste.lastfaelle; ++lf) {
+      aus += (lf > 1 ? ", " : "") + JsonZahl(z.lesung.Faktor(lf));
+    }
+    aus += "]}";
+  }
+  aus += erste ? "]\n" : "\n  ]\n";
+  aus += "}\n";
+  return aus;
+}
+
+std::string Zeilenliste(const std::vector<int>& zeilen) {
+  std::string text;
+  for (size_t i = 0; i < zeilen.size() && i < 10; ++i) {
+    text += (i > 0 ? ", " : "") + FormatiereGanzzahl(zeilen[i]);
+  }
+  if (zeilen.size() > 10) text += ", ...";
+  return text;
+}
+
+}  // namespace
+
+int BefehlExport(const std::vector<std::string>& argumente) {
+  CExportWahl wahl;
+  if (!LeseWahl(argumente, wahl)) return kExitAufruf;
+  if (int status = LeseDateiInSpeicher(wahl.pfad); status != kExitOk) return status;
+  const CKombiDaten& d = Speicher();
+  const CKollektivListe liste = LeseKollektivListe(d, wahl.system);
+  const std::string aus = wahl.format == "csv" ? Csv(liste, wahl.trenner) : Json(d, liste);
+  std::fwrite(aus.data(), 1, aus.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "lastmix export: Die Ausgabe konnte nicht geschrieben werden.\n");
+    return kExitNichtGeschrieben;
+  }
+  const std::string zeile =
+      "lastmix export: \"" + wahl.pfad + "\", System " + FormatiereGanzzahl(wahl.system) + ": " +
+      Zaehle(static_cast<long long>(liste.zeilen.size()), "Lastkollektiv", "Lastkollektive") +
+      " mit " + Zaehle(liste.lastfaelle, "Lastfall", "Lastfällen") + " als " +
+      (wahl.format == "csv" ? "CSV" : "JSON") + " ausgegeben.\n";
+  std::fputs(zeile.c_str(), stderr);
+  if (!liste.fremdeLastfaelle.empty()) {
+    const std::string warnung =
+        "lastmix export: Achtung: Bildungskriterien nennen Lastfälle, "
+        "die System " +
+        FormatiereGanzzahl(wahl.system) + " nicht hat (Nr. " + Zeilenliste(liste.fremdeLastfaelle) +
+        "); deren Faktoren fehlen in den Spalten.\n";
+    std::fputs(warnung.c_str(), stderr);
+  }
+  return kExitOk;
+}

@@ -1,0 +1,413 @@
+// lastmix report DATEI -o BERICHT.html: the combinations of a project as a printable page for the
+// structural calculation: design code, load cases and actions, the classification and factors of
+// every action as the factor grid shows them, the verifications, and every collective with the
+// factor it puts on each load case. The page is one self-contained UTF-8 file that fits A4.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "befehle.h"
+#include "codes/tabellen.h"
+#include "dialogs/grid/kombi_grid.h"
+#include "host/speicher.h"
+#include "kollektiv_liste.h"
+#include "nachweis_texte.h"
+#include "platform/zeichensatz.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+const char* const kAufruf = "Aufruf: lastmix report DATEI -o BERICHT.html\n";
+
+// Load cases per table of the collective list: with the number, label and expression columns
+// this many factor columns still fit the width of an A4 page.
+constexpr int kLastfaelleJeTabelle = 10;
+
+// HTML text from a UTF-8 text: the five characters with a meaning in HTML escaped.
+std::string HtmlUtf8(const std::string& utf8) {
+  std::string aus;
+  aus.reserve(utf8.size());
+  for (char c : utf8) {
+    switch (c) {
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += "&quot;";
+        break;
+      case '\'':
+        aus += "&#39;";
+        break;
+      default:
+        aus += c;
+    }
+  }
+  return aus;
+}
+
+// HTML text from a Windows-1252 text of the store.
+std::string Html(const std::string& cp1252) { return HtmlUtf8(Utf8(cp1252)); }
+
+// A grid header such as "gam G\ninf": its lines one under the other.
+std::string HtmlKopf(const std::string& cp1252) {
+  std::string aus;
+  size_t anfang = 0;
+  while (true) {
+    const size_t ende = cp1252.find('\n', anfang);
+    aus += Html(cp1252.substr(anfang, ende - anfang));
+    if (ende == std::string::npos) break;
+    aus += "<br>";
+    anfang = ende + 1;
+  }
+  return aus;
+}
+
+// An expression, allowed to break only after a "+", so that a long one wraps in its column
+// between terms; the text itself is unchanged. A piece too long for the column may break
+// anywhere.
+std::string HtmlAusdruck(const std::string& cp1252) {
+  constexpr size_t kLangesStueck = 24;
+  std::string aus;
+  size_t anfang = 0;
+  while (anfang < cp1252.size()) {
+    const size_t plus = cp1252.find('+', anfang);
+    const size_t ende = plus == std::string::npos ? cp1252.size() : plus + 1;
+    const std::string stueck = Html(cp1252.substr(anfang, ende - anfang));
+    if (anfang > 0) aus += "<wbr>";
+    aus += ende - anfang <= kLangesStueck ? "<span>" + stueck + "</span>" : stueck;
+    anfang = ende;
+  }
+  return aus;
+}
+
+std::string OhneEndblanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string Zahl(long long wert) { return FormatiereGanzzahl(wert); }
+
+const char* const kStil = R"(
+@page { size: A4 portrait; margin: 14mm 12mm 16mm 12mm;
+  @bottom-right { content: "Seite " counter(page) " von " counter(pages);
+                  font: 7.5pt "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #444; } }
+html { font: 8.5pt/1.3 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #000;
+       background: #fff; }
+body { margin: 0; }
+@media screen { body { max-width: 186mm; margin: 8mm auto; } }
+h1 { font-size: 14pt; margin: 0 0 2mm; }
+h2 { font-size: 11.5pt; margin: 6mm 0 2mm; border-bottom: 0.4mm solid #000; break-after: avoid; }
+h3 { font-size: 9.5pt; margin: 4mm 0 1.5mm; break-after: avoid; }
+p { margin: 1mm 0 2mm; }
+table { border-collapse: collapse; width: 100%; table-layout: fixed; margin: 0 0 3mm; }
+th, td { border: 0.2mm solid #666; padding: 0.6mm 1mm; vertical-align: top; text-align: left;
+         overflow-wrap: anywhere; }
+th { background: #e8e8e8; font-weight: bold; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; }
+td.zahl, th.zahl { text-align: right; font-variant-numeric: tabular-nums; }
+td.ausdruck { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 7.5pt; }
+td.ausdruck span { white-space: nowrap; }
+table.kopf { width: auto; }
+table.kopf th, table.kopf td { border: none; background: none; padding: 0.3mm 4mm 0.3mm 0; }
+table.kopf th { font-weight: normal; color: #333; }
+)";
+
+class CBericht {
+ public:
+  CBericht(CKombiDaten& d, std::string pfad) : m_d(d), m_pfad(std::move(pfad)) {}
+
+  std::string Erstelle() {
+    const std::string name = NormName(m_d.m_Norm);
+    const std::string vorschrift = name.empty() ? "unbekannt (" + Zahl(m_d.m_Norm) + ")" : name;
+    const std::string datei = std::filesystem::path(m_pfad).filename().string();
+    m_aus += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+    m_aus += "<title>Einwirkungskombinationen &ndash; " + HtmlUtf8(datei) + "</title>\n";
+    m_aus += "<style>" + std::string(kStil) + "</style>\n</head>\n<body>\n";
+    m_aus += "<h1>Einwirkungskombinationen</h1>\n<table class=\"kopf\">\n";
+    m_aus += "<tr><th>Datei</th><td>" + HtmlUtf8(m_pfad) + "</td></tr>\n";
+    m_aus += "<tr><th>Bemessungsvorschrift</th><td>" + Html(vorschrift) + "</td></tr>\n";
+    m_aus += "</table>\n";
+
+    std::vector<int> ohne;
+    for (int s = 0; s < kSysteme; ++s) {
+      if (m_d.m_NEinw[s] > 0) {
+        System(s);
+      } else {
+        ohne.push_back(s);
+      }
+    }
+    if (!ohne.empty()) {
+      m_aus += "<h2>Systeme ohne Einwirkungen</h2>\n<p>";
+      for (size_t i = 0; i < ohne.size(); ++i) {
+        const int s = ohne[i];
+        m_aus += (i > 0 ? "; " : "") + std::string("System ") + Zahl(s) + ": " +
+                 HtmlUtf8(Zaehle(std::clamp(m_d.m_NLf[s], 0, kMaxLf), "Lastfall", "Lastfälle"));
+      }
+      m_aus += "</p>\n";
+    }
+    m_aus += "</body>\n</html>\n";
+    return m_aus;
+  }
+
+  int Kollektive() const { return m_kollektive; }
+  int Systeme() const { return m_systeme; }
+
+ private:
+  void System(int s) {
+    ++m_systeme;
+    const CKollektivListe liste = LeseKollektivListe(m_d, s);
+    m_kollektive += static_cast<int>(liste.zeilen.size());
+    m_aus += "<h2>System " + Zahl(s) + "</h2>\n";
+    Einwirkungen(s);
+    Beiwerte(s);
+    Nachweise(s, liste);
+    Kollektivliste(liste);
+  }
+
+  // The actions with their load cases and their classification, as the main dialog shows them.
+  void Einwirkungen(int s) {
+    const int nLf = std::clamp(m_d.m_NLf[s], 0, kMaxLf);
+    const int nEinw = std::clamp(m_d.m_NEinw[s], 0, kMaxEinw);
+    char gruppen[kGruppenPuffer];
+    char arten[kArtPuffer];
+    char kategorien[kKatPuffer];
+    m_d.SetzeGruppenListe(gruppen, "", 0);
+    m_d.SetzeArtListe(m_d.m_Norm, arten, "", 0);
+    m_d.SetzeKatListe(m_d.m_Norm, kategorien, "", 0);
+
+    m_aus += "<h3>" + Html(Cp1252("Lastfälle und Einwirkungen")) + "</h3>\n<p>" +
+             HtmlUtf8(Zaehle(nLf, "Lastfall", "Lastfälle") + ", " +
+                      Zaehle(nEinw, "Einwirkung", "Einwirkungen") + ".");
+    std::string ohne;
+    for (int j = 0; j < nLf; ++j) {
+      const int a = m_d.m_LfEinw[s][j];
+      if (a < 1 || a > nEinw) ohne += (ohne.empty() ? "" : ", ") + Zahl(j + 1);
+    }
+    if (!ohne.empty()) {
+      m_aus += Html(Cp1252(" Lastfälle ohne Einwirkung (in keinem Lastkollektiv): ")) + ohne + ".";
+    }
+    m_aus +=
+        "</p>\n<table>\n<colgroup><col style=\"width:14%\"><col style=\"width:16%\">"
+        "<col style=\"width:15%\"><col style=\"width:24%\"><col style=\"width:31%\">"
+        "</colgroup>\n<thead><tr><th>Einwirkung</th><th>" +
+        Html(Cp1252("Lastfälle")) +
+        "</th><th>Gruppe</th><th>Teilsicherheitsbeiwerte für</th>"
+        "<th>Kombinationsbeiwerte für</th></tr></thead>\n<tbody>\n";
+    for (int a = 1; a <= nEinw; ++a) {
+      const std::string gruppe =
+          SlotZellText(gruppen, kGruppenBreite, kGruppenSlots, m_d.m_Gruppe[s][a - 1]);
+      const std::string art = SlotZellText(arten, kArtBreite, kArtSlots, m_d.m_GammaArt[s][a - 1]);
+      const std::string kat =
+          SlotZellText(kategorien, kKatBreite, kKatSlots, m_d.m_PsiArt[s][a - 1]);
+      m_aus += "<tr><td class=\"zahl\">" + Zahl(a) + "</td><td>" +
+               Html(m_d.m_EinwLfText[s][a - 1]) + "</td><td>" + Html(OhneEndblanks(gruppe)) +
+               "</td><td>" + Html(OhneEndblanks(art)) + "</td><td>" + Html(OhneEndblanks(kat)) +
+               "</td></tr>\n";
+    }
+    m_aus += "</tbody>\n</table>\n";
+  }
+
+  // The factors of every action exactly as the factor grid of the code dialog shows them.
+  void Beiwerte(int s) {
+    m_aus += "<h3>Teilsicherheits- und Kombinationsbeiwerte</h3>\n";
+    if (NormName(m_d.m_Norm).empty()) {
+      m_aus += "<p>Die Bemessungsvorschrift ist unbekannt; es gibt keine Beiwerte.</p>\n";
+      return;
+    }
+    CKombiGrid grid;
+    m_d.ZeigeFaktoren(grid, s);
+    m_aus += std::string("<p>") +
+             (m_d.m_BeiwertGesetzt[s] == 1
+                  ? "Gespeicherte Beiwerte."
+                  : Html(Cp1252("Grundwerte der Vorschrift für Klasse und Kategorie jeder "
+                                "Einwirkung (noch nicht übernommen)."))) +
+             " --- : der Beiwert gilt nicht.</p>\n<table>\n<colgroup><col style=\"width:10%\">"
+             "<col style=\"width:18%\">";
+    for (int k = 3; k <= grid.Spalten(); ++k) m_aus += "<col>";
+    m_aus += "</colgroup>\n<thead><tr>";
+    for (int k = 1; k <= grid.Spalten(); ++k) {
+      m_aus += std::string("<th") + (k == 2 ? "" : " class=\"zahl\"") + ">" +
+               HtmlKopf(grid.LeseText(0, k)) + "</th>";
+    }
+    m_aus += "</tr></thead>\n<tbody>\n";
+    for (int r = 1; r <= grid.Zeilen(); ++r) {
+      m_aus += "<tr>";
+      for (int k = 1; k <= grid.Spalten(); ++k) {
+        m_aus += std::string("<td") + (k == 2 ? "" : " class=\"zahl\"") + ">" +
+                 Html(grid.LeseText(r, k)) + "</td>";
+      }
+      m_aus += "</tr>\n";
+    }
+    m_aus += "</tbody>\n</table>\n";
+  }
+
+  // The verifications ticked, the label of their collectives and how many the list holds.
+  void Nachweise(int s, const CKollektivListe& liste) {
+    std::map<std::string, int> jeKennung;
+    for (const CKollektivZeile& z : liste.zeilen) ++jeKennung[z.nachweis];
+
+    m_aus += "<h3>Nachweise</h3>\n";
+    if (m_d.m_Norm < 0 || m_d.m_Norm > 3) {
+      std::string schalter;
+      for (int k = 0; k < 7; ++k) schalter += " " + Zahl(m_d.m_Nachweis[s][k]);
+      m_aus += "<p>Nachweisschalter:" + schalter + "</p>\n";
+    } else {
+      const std::vector<std::string> texte = NachweisTexte(m_d.m_Norm);
+      m_aus +=
+          "<table>\n<colgroup><col style=\"width:62%\"><col style=\"width:18%\">"
+          "<col style=\"width:20%\"></colgroup>\n<thead><tr><th>Nachweis</th>"
+          "<th>Kennung</th><th class=\"zahl\">Lastkollektive</th></tr></thead>\n<tbody>\n";
+      bool einer = false;
+      for (size_t k = 0; k < texte.size(); ++k) {
+        if (m_d.m_Nachweis[s][k] <= 0) continue;
+        einer = true;
+        std::string kennung;
+        m_d.SetzeKTxt(m_d.m_Norm, static_cast<int>(k), kennung, 0);
+        std::string anzahl;
+        if (!kennung.empty()) {
+          anzahl = Zahl(jeKennung[kennung]);
+          jeKennung.erase(kennung);
+        } else {
+          kennung = "-";
+          anzahl = Html(Cp1252("oben mitgezählt"));
+        }
+        m_aus += "<tr><td>" + Html(texte[k]) + "</td><td>" + Html(kennung) +
+                 "</td><td class=\"zahl\">" + anzahl + "</td></tr>\n";
+      }
+      if (!einer) m_aus += "<tr><td colspan=\"3\">keine</td></tr>\n";
+      // Collectives of kinds that are no longer ticked, or edited by hand.
+      for (const auto& [kennung, anzahl] : jeKennung) {
+        if (anzahl == 0) continue;
+        m_aus += "<tr><td>" + Html(Cp1252("(nicht angewählt)")) + "</td><td>" + Html(kennung) +
+                 "</td><td class=\"zahl\">" + Zahl(anzahl) + "</td></tr>\n";
+      }
+      m_aus += "</tbody>\n</table>\n";
+    }
+  }
+
+  // Every collective with its label, its expression and the factor on each load case; wide
+  // systems continue in further tables of the same rows.
+  void Kollektivliste(const CKollektivListe& liste) {
+    m_aus +=
+        "<h3>Lastkollektive</h3>\n<p>" +
+        Zaehle(static_cast<long long>(liste.zeilen.size()), "Lastkollektiv", "Lastkollektive") +
+        ". Die Faktoren je Lastfall sind die, die das Bildungskriterium "
+        "setzt; ein leeres Feld: der Lastfall kommt nicht vor.</p>\n";
+    if (!liste.fremdeLastfaelle.empty()) {
+      std::string zeilen;
+      for (int nr : liste.fremdeLastfaelle) zeilen += (zeilen.empty() ? "" : ", ") + Zahl(nr);
+      m_aus += "<p><strong>Achtung:</strong> " +
+               Html(Cp1252("Bildungskriterien nennen Lastfälle, die das System nicht hat (Nr. ")) +
+               zeilen + Html(Cp1252("); deren Faktoren stehen in keiner Spalte.")) + "</p>\n";
+    }
+    if (liste.zeilen.empty()) return;
+    const int n = liste.lastfaelle;
+    for (int von = 1; von <= std::max(n, 1); von += kLastfaelleJeTabelle) {
+      const int bis = std::min(n, von + kLastfaelleJeTabelle - 1);
+      const bool erste = von == 1;
+      if (!erste) {
+        m_aus += "<h3>Lastkollektive, Faktoren der " + Html(Cp1252("Lastfälle ")) + Zahl(von) +
+                 " bis " + Zahl(bis) + "</h3>\n";
+      }
+      const int spalten = std::max(bis - von + 1, 0);
+      m_aus += "<table>\n<colgroup><col style=\"width:18mm\"><col style=\"width:15mm\">";
+      if (erste) m_aus += "<col>";
+      for (int k = 0; k < spalten; ++k) m_aus += "<col style=\"width:9mm\">";
+      m_aus +=
+          "</colgroup>\n<thead>\n<tr><th class=\"zahl\" rowspan=\"2\">Kollektiv</th>"
+          "<th rowspan=\"2\">Nachw.</th>";
+      if (erste) m_aus += "<th rowspan=\"2\">Bildungskriterium</th>";
+      if (spalten > 0) {
+        m_aus += "<th colspan=\"" + Zahl(spalten) + "\">Faktor je Lastfall</th>";
+      }
+      m_aus += "</tr>\n<tr>";
+      for (int lf = von; lf <= bis; ++lf) m_aus += "<th class=\"zahl\">" + Zahl(lf) + "</th>";
+      m_aus += "</tr>\n</thead>\n<tbody>\n";
+      for (const CKollektivZeile& z : liste.zeilen) {
+        m_aus += "<tr><td class=\"zahl\">" + Zahl(z.nr) + "</td><td>" + Html(z.nachweis) + "</td>";
+        if (erste) m_aus += "<td class=\"ausdruck\">" + HtmlAusdruck(z.text) + "</td>";
+        for (int lf = von; lf <= bis; ++lf) {
+          m_aus += "<td class=\"zahl\">" + FaktorAnzeige(z.lesung.Faktor(lf)) + "</td>";
+        }
+        m_aus += "</tr>\n";
+      }
+      m_aus += "</tbody>\n</table>\n";
+    }
+  }
+
+  CKombiDaten& m_d;
+  std::string m_pfad;
+  std::string m_aus;
+  int m_kollektive = 0;
+  int m_systeme = 0;
+};
+
+bool LeseWahl(const std::vector<std::string>& argumente, std::string& pfad, std::string& ziel) {
+  auto fehler = [](const std::string& text) {
+    std::fprintf(stderr, "lastmix report: %s\n%s", text.c_str(), kAufruf);
+    return false;
+  };
+  for (size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& arg = argumente[i];
+    if (arg == "-o" || arg == "--output") {
+      if (i + 1 >= argumente.size()) return fehler(arg + " braucht einen Dateinamen.");
+      ziel = argumente[++i];
+    } else if (arg.rfind("--output=", 0) == 0) {
+      ziel = arg.substr(9);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return fehler("unbekannte Option \"" + arg + "\".");
+    } else if (pfad.empty()) {
+      pfad = arg;
+    } else {
+      return fehler("nur eine Datei.");
+    }
+  }
+  if (pfad.empty()) return fehler("keine Datei angegeben.");
+  if (ziel.empty()) return fehler("-o BERICHT.html fehlt.");
+  std::error_code fehlerCode;
+  if (std::filesystem::equivalent(pfad, ziel, fehlerCode)) {
+    return fehler("der Bericht würde die Datendatei \"" + pfad + "\" überschreiben.");
+  }
+  return true;
+}
+
+}  // namespace
+
+int BefehlReport(const std::vector<std::string>& argumente) {
+  std::string pfad;
+  std::string ziel;
+  if (!LeseWahl(argumente, pfad, ziel)) return kExitAufruf;
+  if (int status = LeseDateiInSpeicher(pfad); status != kExitOk) return status;
+
+  CBericht bericht(Speicher(), pfad);
+  const std::string html = bericht.Erstelle();
+  {
+    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
+    aus.write(html.data(), static_cast<std::streamsize>(html.size()));
+    aus.close();
+    if (!aus) {
+      std::fputs(
+          ("lastmix report: Der Bericht \"" + ziel + "\" kann nicht geschrieben werden.\n").c_str(),
+          stderr);
+      return kExitNichtGeschrieben;
+    }
+  }
+  std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel +
+              "\": " + Zaehle(bericht.Systeme(), "System", "Systeme") + ", " +
+              Zaehle(bericht.Kollektive(), "Lastkollektiv", "Lastkollektive") + ".\n")
+                 .c_str(),
+             stderr);
+  return kExitOk;
+}

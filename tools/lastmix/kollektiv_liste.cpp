@@ -1,0 +1,52 @@
+#include "kollektiv_liste.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "store/zahlen.h"
+
+CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
+  CKollektivListe liste;
+  if (!GueltigesSystem(s)) return liste;
+  liste.system = s;
+  liste.lastfaelle = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  if (d.m_NEinw[s] <= 0) return liste;
+  const int anzahl = std::clamp(d.m_NKombe[s], 0, kMaxKombi);
+  liste.zeilen.reserve(static_cast<size_t>(anzahl));
+  for (int n = 0; n < anzahl; ++n) {
+    CKollektivZeile zeile;
+    zeile.nr = n + 1;
+    zeile.nachweis = d.m_KolNachw[s][n];
+    zeile.text = d.m_KolText[s][n];
+    d.ZerlegeKriterium(zeile.text, zeile.lesung);
+    const bool fremd =
+        std::any_of(zeile.lesung.faktoren.begin(), zeile.lesung.faktoren.end(),
+                    [&liste](const auto& e) { return e.first < 1 || e.first > liste.lastfaelle; });
+    if (fremd) liste.fremdeLastfaelle.push_back(zeile.nr);
+    liste.zeilen.push_back(std::move(zeile));
+  }
+  return liste;
+}
+
+std::string FaktorZahl(double faktor, bool dezimalKomma) {
+  // The reader collects digits and points only, so a factor is finite; guard all the same.
+  if (!std::isfinite(faktor)) return "";
+  std::string text = FormatiereZahl13g(faktor);
+  if (dezimalKomma) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string FaktorAnzeige(double faktor) {
+  if (faktor == 0.0 || !std::isfinite(faktor)) return "";
+  const std::string zwei = FormatiereFaktor(faktor);
+  return LeseZahlAnfang(zwei) == faktor ? zwei : FormatiereZahl13g(faktor);
+}
+
+std::string Zaehle(long long anzahl, const std::string& eins, const std::string& mehrere) {
+  return FormatiereGanzzahl(anzahl) + " " + (anzahl == 1 ? eins : mehrere);
+}
+
+int LeseSystemNummer(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '3') return -1;
+  return text[0] - '0';
+}

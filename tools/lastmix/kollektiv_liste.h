@@ -1,0 +1,42 @@
+// The stored collectives of one system with the reading of each expression: what export and
+// report put side by side, the label and expression as stored and the factor on every load case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/lesung.h"
+#include "store/kombi_daten.h"
+
+struct CKollektivZeile {
+  int nr = 0;            // 1-based position in the list
+  std::string nachweis;  // verification label, Windows-1252
+  std::string text;      // expression ("Bildungskriterium"), Windows-1252
+  CLesung lesung;        // the expression read as ZerlegeKriterium reads it
+};
+
+struct CKollektivListe {
+  int system = 0;
+  int lastfaelle = 0;  // load cases of the system: the columns 1..lastfaelle
+  std::vector<CKollektivZeile> zeilen;
+  // Rows (1-based) whose expression names a load case outside 1..lastfaelle; such a factor has
+  // no column.
+  std::vector<int> fremdeLastfaelle;
+};
+
+// The list of system s as the store holds it. A system without actions has no list.
+CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s);
+
+// The factor of a reading as a number text for other programs: "%.13g", exactly what was read
+// ("0" for a load case the expression does not name). dezimalKomma writes "1,35" for 1.35.
+std::string FaktorZahl(double faktor, bool dezimalKomma = false);
+
+// The factor as an engineer reads it: two decimals ("1.35"), or more where the expression
+// carries more ("1.355"); the empty text for 0.
+std::string FaktorAnzeige(double faktor);
+
+// A count with its noun in the right number: "1 Lastfall", "3 Lastfälle". Texts in UTF-8.
+std::string Zaehle(long long anzahl, const std::string& eins, const std::string& mehrere);
+
+// The system number of an option value "0".."3"; -1 for anything else.
+int LeseSystemNummer(const std::string& text);
