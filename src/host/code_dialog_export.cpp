@@ -6,7 +6,7 @@
 #include "host/speicher.h"
 #include "platform/dialog.h"
 
-CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
+CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad, bool speichern) {
   using Status = CCodeDialogAusgang::Status;
   CCodeDialogAusgang ausgang;
   if (pfad == nullptr) return ausgang;
@@ -24,6 +24,7 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
       break;
   }
   ausgang.gelesen = inhalt.summe;
+  ausgang.vorher = inhalt.koerper[0] ? daten.m_NKombe[0] : 0;
   g_Norm = daten.m_Norm;
   if (g_Norm < 0 || g_Norm > 3) {
     ausgang.status = Status::NormUnbekannt;
@@ -31,6 +32,10 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   }
   if (FuehreNormDialog(g_Norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
+    return ausgang;
+  }
+  if (!speichern) {
+    ausgang.status = Status::Gespeichert;
     return ausgang;
   }
   const int geschrieben = SpeichereProjektDatei(daten, pfad);

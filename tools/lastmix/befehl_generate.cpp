@@ -100,36 +100,6 @@ int Status(const CCodeDialogAusgang& ausgang, bool erzeugt, const std::string& p
   return kExitOk;
 }
 
-// The body of the code dialog export up to the dialog's OK, without saving: the store then holds
-// exactly what the export would write.
-CCodeDialogAusgang OhneSpeichern(const std::string& pfad, int& vorher) {
-  using Status = CCodeDialogAusgang::Status;
-  CCodeDialogAusgang ausgang;
-  Anwendung();
-  WaehleProjekt(pfad.c_str());
-  CKombiDaten& daten = Speicher();
-  CDateiInhalt inhalt;
-  switch (LeseProjektDatei(daten, pfad.c_str(), inhalt)) {
-    case CLeseStatus::KeineDatei:
-      return ausgang;
-    case CLeseStatus::Abgelehnt:
-      ausgang.status = Status::Abgelehnt;
-      return ausgang;
-    case CLeseStatus::Gelesen:
-      break;
-  }
-  ausgang.gelesen = inhalt.summe;
-  vorher = inhalt.koerper[0] ? daten.m_NKombe[0] : 0;
-  g_Norm = daten.m_Norm;
-  if (g_Norm < 0 || g_Norm > 3) {
-    ausgang.status = Status::NormUnbekannt;
-    return ausgang;
-  }
-  ausgang.status = FuehreNormDialog(g_Norm, 0) == plattform::kIdOk ? Status::Gespeichert
-                                                                   : Status::NichtBestaetigt;
-  return ausgang;
-}
-
 // What the dry run prints: the count first, then the count per verification label, then the list.
 void ZeigeProbelauf(const CKombiDaten& d, int vorher, const std::string& pfad) {
   const int n = std::clamp(d.m_NKombe[0], 0, kMaxKombi);
@@ -181,14 +151,9 @@ int BefehlGenerate(const std::vector<std::string>& argumente) {
   bool erzeugt = false;
   system.skript() = ErzeugenUndBestaetigen(system, erzeugt);
   CCodeDialogAusgang ausgang;
-  int vorher = 0;
   {
     plattform::CSkriptWahl wahl(system);
-    if (probelauf) {
-      ausgang = OhneSpeichern(pfad, vorher);
-    } else {
-      ausgang = FuehreCodeDialogExport(pfad.c_str());
-    }
+    ausgang = FuehreCodeDialogExport(pfad.c_str(), !probelauf);
   }
   plattform::CKonsolenMeldung konsole;
   for (const auto& meldung : system.meldungen()) konsole.Zeige(meldung.text, meldung.knoepfe);
@@ -196,7 +161,7 @@ int BefehlGenerate(const std::vector<std::string>& argumente) {
   const int status = Status(ausgang, erzeugt, pfad);
   if (status != kExitOk) return status;
   if (probelauf) {
-    ZeigeProbelauf(Speicher(), vorher, pfad);
+    ZeigeProbelauf(Speicher(), ausgang.vorher, pfad);
   } else {
     Zeile("lastmix generate: \"" + pfad +
           "\": " + Zaehle(Speicher().m_NKombe[0], "Lastkollektiv", "Lastkollektive") +
