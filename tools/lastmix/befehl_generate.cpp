@@ -13,8 +13,6 @@
 #include "dialogs/grid/faktor_dialog.h"
 #include "dialogs/norm_dlg.h"
 #include "host/code_dialog_export.h"
-#include "host/lastmix_app.h"
-#include "host/projekt_datei.h"
 #include "host/speicher.h"
 #include "host/uebergabe.h"
 #include "kollektiv_liste.h"
