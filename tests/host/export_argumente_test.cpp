@@ -153,7 +153,12 @@ TEST_P(ExportArgumente, GibtDasDokumentierteErgebnis) {
       ASSERT_EQ(mkfifo(pfad.c_str(), 0666), 0);
       break;
   }
-  // The ordinary user may create files in the folder, unless the case says otherwise.
+  // The ordinary user may create files in the folder, unless the case says otherwise; the
+  // folder is writable again before it is removed, however the case ends.
+  struct CFreigabe {
+    const fs::path& ordner;
+    ~CFreigabe() { fs::permissions(ordner, fs::perms::all); }
+  } freigabe{ordner.pfad()};
   fs::permissions(ordner.pfad(), f.pfad == Pfad::OrdnerSchreibgeschuetzt
                                      ? fs::perms::owner_read | fs::perms::owner_exec |
                                            fs::perms::others_read | fs::perms::others_exec
