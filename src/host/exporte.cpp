@@ -87,6 +87,12 @@ extern "C" LASTMIX_API int Lastmix(int nurPruefen, int nLf, int* pNorm, const ch
   }
   g_Norm = *pNorm;
   if (nurPruefen != 0) return -1;
+  if (g_Norm < 0 || g_Norm > 3) {
+    // Without a design code the main dialog could classify, but never open a code dialog.
+    plattform::Meldung(Cp1252("Das Hauptprogramm übergibt die unbekannte Bemessungsvorschrift ") +
+                       FormatiereGanzzahl(g_Norm) + ".");
+    return -1;
+  }
   dialog.m_nAnzLf = nLf;
   dialog.m_nSys = 0;
   if (dialog.DoModal() == -1) return -1;  // no dialog could be shown: nothing happens

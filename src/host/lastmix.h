@@ -51,11 +51,18 @@ LASTMIX_API int LeseLastmixDaten(int* pNorm, char* puffer, int* pZeilenLaenge, i
  *  - nLf: the host's number of load cases (0 to 40; otherwise a message and -1, no dialog).
  *  - *pNorm: in the host's design code; when the file holds another one, the user is asked
  *    whether to take the file's code (then *pNorm receives it) or to discard the file's data.
+ *    A code that is none of 0 to 3 (and not replaced by the file's) gives a message and -1,
+ *    no dialog.
  * Result: the number of combinations saved after "OK\nNeue Daten Sichern"; the number read
  * after "Abbrechen\n(alte Daten bleiben erhalten)" (the file is not touched); -1 after
  * "Abbrechen\n(alle Daten werden gelöscht)", Escape or the close box (the file is deleted), when
  * the file cannot be written (the previous file stays as it was), when the file holds no valid
  * data, when no dialog can be shown, or for a null pointer.
+ *
+ * For every export: a path that is empty, a folder, not a plain file, or in a missing folder is
+ * read as no file and cannot be written. Saving writes "<pfad>.neu" in the same folder and renames
+ * it over the old file, so a failed save never destroys it. doc/host-interface.md lists what each
+ * argument may be.
  */
 LASTMIX_API int Lastmix(int nurPruefen, int nLf, int* pNorm, const char* pfad);
 

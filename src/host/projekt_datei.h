@@ -10,7 +10,7 @@ enum class CLeseStatus { Gelesen, KeineDatei, Abgelehnt };
 // was and is reported to the user in a message box naming the file.
 CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt& inhalt);
 
-// Writes the store to pfad without ever destroying the previous file: the data go to a new file
-// in the same folder, which then replaces the old one. Returns what Sichern returns for writing,
-// or -1 when the file could not be written (the old file is then as it was).
+// Writes the store to pfad through plattform::SchreibeDateiSicher, which never destroys the
+// previous file. Returns the number of combinations written (what Sichern returns for writing),
+// or -1 when the file could not be written (the old file is then byte for byte as it was).
 int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "store/zahlen.h"
 
@@ -55,6 +56,13 @@ class CTokenLeser {
   std::FILE* m_f;
   bool m_abgelehnt = false;
 };
+
+// Whether the reader reads the text back as exactly one token.
+bool IstToken(const std::string& text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+    return IstLeerraum(static_cast<unsigned char>(c));
+  });
+}
 
 bool ZaehlerPassen(const CKombiDaten& d, int s) {
   if (d.m_NEinw[s] < 0 || d.m_NLf[s] < 0) return false;
@@ -153,15 +161,22 @@ std::string DateiText(const CKombiDaten& d, int& summe) {
       }
       aus += '\n';
     }
-    Zeile(aus, {nKombe});
+    // A collective whose label or expression is no single token (an empty text, left by a file
+    // that ended early, or one with white space inside) would shift every token after it: it
+    // is left out, and the count says so. Such an entry is never a collective of the design code.
+    std::vector<int> schreibbar;
     for (int n = 0; n < nKombe; ++n) {
+      if (IstToken(d.m_KolNachw[s][n]) && IstToken(d.m_KolText[s][n])) schreibbar.push_back(n);
+    }
+    Zeile(aus, {static_cast<int>(schreibbar.size())});
+    for (int n : schreibbar) {
       aus += ' ';
       aus += d.m_KolNachw[s][n];
       aus += ' ';
       aus += d.m_KolText[s][n];
       aus += '\n';
     }
-    summe += nKombe;
+    summe += static_cast<int>(schreibbar.size());
   }
   return aus;
 }

@@ -17,6 +17,7 @@ struct CDateiInhalt {
 // number token that is not a number) leaves the store exactly as it was.
 CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f);
 
-// The file's text for the store's current contents; summe receives the sum of m_NKombe over the
-// systems whose body is written.
+// The file's text for the store's current contents; summe receives the number of collectives
+// written. A collective whose label or expression is not a single token (empty, or with white
+// space inside) is left out, so that the file always reads back in step.
 std::string DateiText(const CKombiDaten& daten, int& summe);

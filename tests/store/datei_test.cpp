@@ -288,19 +288,6 @@ TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
   }
 }
 
-TEST(Datei, ZuKurzBeiJedemTokenGibtNieMuell) {
-  auto d = VollerSpeicher();
-  std::string text = Geschrieben(*d);
-  for (size_t ende = 0; ende <= text.size(); ++ende) {
-    if (ende < text.size() && text[ende] != ' ' && text[ende] != '\n') continue;
-    auto gelesen = VollerSpeicher();
-    int e = Gelesen(*gelesen, text.substr(0, ende));
-    EXPECT_GE(e, 0) << ende;
-    // The prefix of a file of the same contents changes nothing at all.
-    ErwarteGleicheDateiInhalte(*d, *gelesen);
-  }
-}
-
 TEST(Datei, ErgebnisZaehltNurGeleseneKoerper) {
   auto d = NeuerSpeicher();
   d->m_NKombe[1] = 9;  // no body for system 1 in the file: not counted

@@ -1,0 +1,206 @@
+// The data-file reader on any bytes. Checked for every input:
+//  - reading touches nothing beyond the counts it read (a store filled with marker values keeps
+//    them everywhere else), and a refused file leaves the store exactly as it was;
+//  - a file that is read and written again reads back to the same store and the same text.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz_hilfe.h"
+#include "store/datei.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+using fuzz::Pruefe;
+
+// A store whose every member holds a marker value, so that any write shows.
+std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
+  auto d = std::make_unique<CKombiDaten>();
+  d->m_Norm = 77;
+  d->m_KombiZahl = 777;
+  for (int s = 0; s < kSysteme; ++s) {
+    d->m_NLf[s] = 700 + s;
+    d->m_NKombe[s] = 710 + s;
+    d->m_NEinw[s] = 720 + s;
+    d->m_BeiwertGesetzt[s] = 730 + s;
+    for (int j = 0; j < kMaxLf; ++j) d->m_LfEinw[s][j] = 1000 + j;
+    for (int a = 0; a < kMaxEinw; ++a) {
+      d->m_Gruppe[s][a] = 2000 + a;
+      d->m_GammaArt[s][a] = 3000 + a;
+      d->m_PsiArt[s][a] = 4000 + a;
+      d->m_EinwLfText[s][a] = "lf" + std::to_string(a);
+      for (int k = 0; k < kBeiwertSlots; ++k) d->m_Beiwert[k][s][a] = 5000.5 + a + k;
+    }
+    for (int k = 0; k < kNachweisSlots; ++k) d->m_Nachweis[s][k] = 6000 + k;
+    for (int n = 0; n < kMaxKombi; ++n) {
+      d->m_KolText[s][n] = "text";
+      d->m_KolNachw[s][n] = "label";
+    }
+  }
+  for (int i = 0; i < kMaxKombi; ++i) {
+    d->m_FaktStaendig[i] = 1.5;
+    d->m_FaktGamma[i] = 2.5;
+    d->m_FaktPsi0[i] = 3.5;
+    d->m_FaktPsi1[i] = 4.5;
+    d->m_FaktPsi2[i] = 5.5;
+  }
+  return d;
+}
+
+template <class T, std::size_t N>
+bool GleichAb(const T (&a)[N], const T (&b)[N], int ab) {
+  for (std::size_t i = ab < 0 ? 0 : static_cast<std::size_t>(ab); i < N; ++i) {
+    if (!(a[i] == b[i])) return false;
+  }
+  return true;
+}
+
+// Per-system members beyond what the file carried for system s keep their values; a system
+// without a body keeps all of its tables.
+void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt) {
+  Pruefe(d.m_KombiZahl == vorher.m_KombiZahl, "m_KombiZahl changed");
+  Pruefe(GleichAb(d.m_FaktStaendig, vorher.m_FaktStaendig, 0) &&
+             GleichAb(d.m_FaktGamma, vorher.m_FaktGamma, 0) &&
+             GleichAb(d.m_FaktPsi0, vorher.m_FaktPsi0, 0) &&
+             GleichAb(d.m_FaktPsi1, vorher.m_FaktPsi1, 0) &&
+             GleichAb(d.m_FaktPsi2, vorher.m_FaktPsi2, 0),
+         "factor vectors changed");
+  int summe = 0;
+  for (int s = 0; s < kSysteme; ++s) {
+    const bool koerper = inhalt.koerper[s];
+    const int nLf = koerper ? d.m_NLf[s] : 0;
+    const int nEinw = koerper ? d.m_NEinw[s] : 0;
+    const int nKombe = koerper ? d.m_NKombe[s] : 0;
+    if (koerper) {
+      Pruefe(nLf >= 0 && nLf <= kMaxLf, "load-case count beyond the table");
+      Pruefe(nEinw > 0 && nEinw <= kMaxEinw, "action count beyond the table");
+      Pruefe(nKombe >= 0 && nKombe <= kMaxKombi, "combination count beyond the table");
+      summe += nKombe;
+    } else {
+      Pruefe(d.m_NKombe[s] == vorher.m_NKombe[s], "count of a system without body changed");
+    }
+    Pruefe(GleichAb(d.m_LfEinw[s], vorher.m_LfEinw[s], nLf), "m_LfEinw beyond the count");
+    Pruefe(GleichAb(d.m_Gruppe[s], vorher.m_Gruppe[s], nEinw) &&
+               GleichAb(d.m_GammaArt[s], vorher.m_GammaArt[s], nEinw) &&
+               GleichAb(d.m_PsiArt[s], vorher.m_PsiArt[s], nEinw) &&
+               GleichAb(d.m_EinwLfText[s], vorher.m_EinwLfText[s], nEinw),
+           "per-action table beyond the count");
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      Pruefe(GleichAb(d.m_Beiwert[k][s], vorher.m_Beiwert[k][s], nEinw), "m_Beiwert beyond");
+    }
+    Pruefe(GleichAb(d.m_Nachweis[s], vorher.m_Nachweis[s], koerper ? 7 : 0),
+           "m_Nachweis beyond slot 6");
+    Pruefe(GleichAb(d.m_KolText[s], vorher.m_KolText[s], nKombe) &&
+               GleichAb(d.m_KolNachw[s], vorher.m_KolNachw[s], nKombe),
+           "combination list beyond the count");
+  }
+  Pruefe(summe == inhalt.summe, "result is not the sum of the counts read");
+}
+
+bool IstToken(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (fuzz::IstLeerraum(c)) return false;
+  }
+  return true;
+}
+
+// Everything that the file carries, with the reals as the file writes them.
+void PruefeGleicheDateiInhalte(const CKombiDaten& a, const CKombiDaten& b) {
+  Pruefe(a.m_Norm == b.m_Norm, "round trip: m_Norm");
+  for (int s = 0; s < kSysteme; ++s) {
+    Pruefe(a.m_NLf[s] == b.m_NLf[s] && a.m_NEinw[s] == b.m_NEinw[s] &&
+               a.m_BeiwertGesetzt[s] == b.m_BeiwertGesetzt[s],
+           "round trip: counts");
+    if (a.m_NEinw[s] <= 0) continue;
+    // A collective whose texts are no single token each is left out of the file.
+    std::vector<int> geschrieben;
+    for (int n = 0; n < a.m_NKombe[s]; ++n) {
+      if (IstToken(a.m_KolNachw[s][n]) && IstToken(a.m_KolText[s][n])) geschrieben.push_back(n);
+    }
+    Pruefe(static_cast<int>(geschrieben.size()) == b.m_NKombe[s], "round trip: m_NKombe");
+    for (int j = 0; j < a.m_NLf[s]; ++j) {
+      Pruefe(a.m_LfEinw[s][j] == b.m_LfEinw[s][j], "round trip: m_LfEinw");
+    }
+    for (int e = 0; e < a.m_NEinw[s]; ++e) {
+      Pruefe(a.m_Gruppe[s][e] == b.m_Gruppe[s][e] && a.m_GammaArt[s][e] == b.m_GammaArt[s][e] &&
+                 a.m_PsiArt[s][e] == b.m_PsiArt[s][e] &&
+                 a.m_EinwLfText[s][e] == b.m_EinwLfText[s][e],
+             "round trip: classification");
+      for (int k = 0; k < kBeiwertSlots; ++k) {
+        Pruefe(FormatiereSechsStellen(a.m_Beiwert[k][s][e]) ==
+                   FormatiereSechsStellen(b.m_Beiwert[k][s][e]),
+               "round trip: m_Beiwert");
+      }
+    }
+    for (int k = 0; k < 7; ++k) Pruefe(a.m_Nachweis[s][k] == b.m_Nachweis[s][k], "m_Nachweis");
+    for (std::size_t i = 0; i < geschrieben.size(); ++i) {
+      const int n = geschrieben[i];
+      Pruefe(a.m_KolNachw[s][n] == b.m_KolNachw[s][i], "round trip: label");
+      Pruefe(a.m_KolText[s][n] == b.m_KolText[s][i], "round trip: expression");
+    }
+  }
+}
+
+std::FILE* AlsDatei(const std::string& text) {
+  if (text.empty()) return std::fopen("/dev/null", "r");
+  return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+}
+
+CDateiInhalt Lies(CKombiDaten& d, const std::string& text) {
+  std::FILE* f = AlsDatei(text);
+  Pruefe(f != nullptr, "no memory file");
+  CDateiInhalt inhalt = LeseDatei(d, f);
+  std::fclose(f);
+  return inhalt;
+}
+
+const CKombiDaten& Markiert() {
+  static const std::unique_ptr<CKombiDaten> d = MarkierterSpeicher();
+  return *d;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  const std::string datei(fuzz::AlsText(daten, groesse));
+
+  // Nothing beyond the tables; a refused file changes nothing.
+  // The stores live for the whole run and are assigned afresh: a store is large.
+  static const auto leer = std::make_unique<CKombiDaten>();
+  static const auto d = std::make_unique<CKombiDaten>();
+  static const auto erst = std::make_unique<CKombiDaten>();
+  static const auto zweit = std::make_unique<CKombiDaten>();
+  {
+    *d = Markiert();
+    CDateiInhalt inhalt = Lies(*d, datei);
+    if (inhalt.summe < 0) {
+      bool zaehler = d->m_Norm == Markiert().m_Norm;
+      for (int s = 0; s < kSysteme; ++s) {
+        zaehler = zaehler && d->m_NLf[s] == Markiert().m_NLf[s] &&
+                  d->m_NEinw[s] == Markiert().m_NEinw[s] &&
+                  d->m_BeiwertGesetzt[s] == Markiert().m_BeiwertGesetzt[s];
+      }
+      Pruefe(zaehler, "refused file changed the store");
+      PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{});
+    } else {
+      PruefeUnberuehrt(*d, Markiert(), inhalt);
+    }
+  }
+
+  // Round trip from a fresh store, as the module starts.
+  *erst = *leer;
+  if (Lies(*erst, datei).summe < 0) return 0;
+  int summe1 = 0;
+  const std::string text1 = DateiText(*erst, summe1);
+  *zweit = *leer;
+  CDateiInhalt inhalt2 = Lies(*zweit, text1);
+  Pruefe(inhalt2.summe == summe1, "a written file does not read back with its count");
+  PruefeGleicheDateiInhalte(*erst, *zweit);
+  int summe2 = 0;
+  Pruefe(DateiText(*zweit, summe2) == text1, "writing the read-back store gives another text");
+  return 0;
+}

@@ -1,0 +1,54 @@
+// What the fuzz targets share: splitting an input into lines and fields, and a check that stops
+// the run with a readable reason (libFuzzer then keeps the input as a finding).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/meldung.h"
+#include "platform/script/skript_meldung.h"
+
+namespace fuzz {
+
+inline void Pruefe(bool bedingung, const char* was) {
+  if (bedingung) return;
+  std::fprintf(stderr, "Befund: %s\n", was);
+  std::abort();
+}
+
+inline std::string_view AlsText(const std::uint8_t* daten, std::size_t groesse) {
+  return std::string_view(reinterpret_cast<const char*>(daten), groesse);
+}
+
+// The parts of text between the separators; n separators give n + 1 parts.
+inline std::vector<std::string> Teile(std::string_view text, char trenner) {
+  std::vector<std::string> teile;
+  std::size_t anfang = 0;
+  while (true) {
+    std::size_t ende = text.find(trenner, anfang);
+    if (ende == std::string_view::npos) {
+      teile.emplace_back(text.substr(anfang));
+      return teile;
+    }
+    teile.emplace_back(text.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+}
+
+inline bool IstLeerraum(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Message boxes are recorded, never shown: one recorder for the whole run, emptied per input.
+inline plattform::CSkriptMeldung& Meldungen() {
+  static plattform::CSkriptMeldung skript;
+  static plattform::CMeldungsAnzeigeWahl wahl(skript);
+  return skript;
+}
+
+}  // namespace fuzz

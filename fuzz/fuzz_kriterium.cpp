@@ -1,0 +1,129 @@
+// Cell texts as the collective grid may hold them, through ZerlegeKriterium, PruefeKriterium and
+// SpeicherLk. The input is lines: the first "s n" (system, and how many collectives the list
+// already holds), then one collective per line, "label<TAB>expression" (no TAB: the whole line
+// is the expression, with the label "KNSW").
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lesung.h"
+#include "fuzz_hilfe.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+using fuzz::Pruefe;
+
+void PruefeLesung(const CLesung& lesung) {
+  const auto& f = lesung.faktoren;
+  Pruefe(lesung.anzahl >= static_cast<int>(f.size()), "fewer entries than load cases");
+  Pruefe((lesung.anzahl == 0) == f.empty(), "entries without load cases");
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    Pruefe(f[i].first >= 1, "load case below 1");
+    Pruefe(i == 0 || f[i - 1].first < f[i].first, "load cases not ascending or twice");
+    Pruefe(f[i].second != 0.0 && !std::isnan(f[i].second), "a zero factor is kept");
+    Pruefe(lesung.Benannt(f[i].first) && lesung.Faktor(f[i].first) == f[i].second,
+           "lookup disagrees with the list");
+  }
+}
+
+bool GleicheFaktoren(const CLesung& a, const CLesung& b) { return a.faktoren == b.faktoren; }
+
+// Equal load effects as the rule says it: every load case that either names within 0.01.
+bool GleicheWirkungNachRegel(const CLesung& a, const CLesung& b) {
+  std::vector<int> lf;
+  for (const auto& e : a.faktoren) lf.push_back(e.first);
+  for (const auto& e : b.faktoren) lf.push_back(e.first);
+  for (int l : lf) {
+    if (!(std::fabs(a.Faktor(l) - b.Faktor(l)) <= 0.01)) return false;
+  }
+  return true;
+}
+
+int PruefeNachRegel(const std::string& text) {
+  int auf = 0, zu = 0, mal = 0;
+  for (char c : text) {
+    if (fuzz::IstLeerraum(c)) return -1;
+    auf += c == '(';
+    zu += c == ')';
+    mal += c == '*';
+  }
+  return mal + zu == 2 * auf ? 0 : -1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzz::Meldungen().Leeren();
+  std::vector<std::string> zeilen = fuzz::Teile(fuzz::AlsText(daten, groesse), '\n');
+  const std::string& kopf = zeilen[0];
+  const int s = LeseGanzzahlAnfang(kopf);
+  const auto leer = kopf.find(' ');
+  const int vorab = std::clamp(
+      leer == std::string::npos ? 0 : LeseGanzzahlAnfang(kopf.substr(leer)), 0, kMaxKombi);
+
+  // One store for the whole run: every input starts a generation run afresh, as a driver does.
+  static const auto d = std::make_unique<CKombiDaten>();
+  const int sys = GueltigesSystem(s) ? s : 0;
+  d->m_KombiZahl = 0;
+  d->AbgleichLkLauf(sys);
+  // A list the run did not build, as read from a file: distinct collectives.
+  for (int n = 0; n < vorab; ++n) {
+    d->m_KolText[sys][n] = "1.00*(" + std::to_string(n + 1) + ")";
+    d->m_KolNachw[sys][n] = "KNSW";
+  }
+  d->m_KombiZahl = vorab;
+
+  for (std::size_t z = 1; z < zeilen.size(); ++z) {
+    const std::string& zeile = zeilen[z];
+    const auto tab = zeile.find('\t');
+    const std::string label = tab == std::string::npos ? "KNSW" : zeile.substr(0, tab);
+    const std::string text = tab == std::string::npos ? zeile : zeile.substr(tab + 1);
+
+    CLesung lesung;
+    const int anzahl = d->ZerlegeKriterium(text, lesung);
+    Pruefe(anzahl == lesung.anzahl, "count and reading disagree");
+    PruefeLesung(lesung);
+    // Characters the reader does not know are skipped; a comma reads as a point.
+    std::string bekannt;
+    for (char c : text) {
+      if ((c >= '0' && c <= '9') || c == '.' || c == '*' || c == '+' || c == ')') bekannt += c;
+      if (c == ',') bekannt += '.';
+    }
+    CLesung ohneFremde;
+    d->ZerlegeKriterium(bekannt, ohneFremde);
+    Pruefe(GleicheFaktoren(lesung, ohneFremde) && anzahl == ohneFremde.anzahl,
+           "an unknown character changed the reading");
+
+    Pruefe(CKombiDaten::PruefeKriterium(text) == PruefeNachRegel(text), "PruefeKriterium");
+
+    const int vorher = d->m_KombiZahl;
+    bool wiederholung = false;
+    for (int i = 0; i < vorher && GueltigesSystem(s); ++i) {
+      CLesung gespeichert;
+      d->ZerlegeKriterium(d->m_KolText[s][i], gespeichert);
+      Pruefe(GleicheWirkung(gespeichert, lesung) == GleicheWirkungNachRegel(gespeichert, lesung),
+             "GleicheWirkung disagrees with the rule");
+      if (d->m_KolNachw[s][i] == label && GleicheWirkungNachRegel(gespeichert, lesung)) {
+        wiederholung = true;
+      }
+    }
+    const std::size_t meldungen = fuzz::Meldungen().meldungen().size();
+    d->SpeicherLk(text, label, s);
+    if (!GueltigesSystem(s) || wiederholung) {
+      Pruefe(d->m_KombiZahl == vorher, "a repeat or a bad system was stored");
+    } else if (vorher < kMaxKombi) {
+      Pruefe(d->m_KombiZahl == vorher + 1, "a new collective was not stored");
+      Pruefe(d->m_KolText[s][vorher] == text && d->m_KolNachw[s][vorher] == label,
+             "stored texts differ");
+    } else {
+      Pruefe(d->m_KombiZahl == kMaxKombi, "stored beyond the table");
+    }
+    Pruefe(fuzz::Meldungen().meldungen().size() - meldungen <= 1, "more than one message");
+  }
+  Pruefe(fuzz::Meldungen().meldungen().size() <= 1, "the full list was reported twice");
+  return 0;
+}

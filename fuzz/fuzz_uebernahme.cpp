@@ -1,0 +1,185 @@
+// UebernehmeBeiwerte and UebernehmeKollektive on grids filled with any texts. The input is lines:
+// the first "norm s nKombe nEinw wiederholung", every further line one grid row from column 1,
+// its cells separated by TAB; the rows are repeated wiederholung times (up to 2000 rows in all),
+// so that a short input can fill more rows than a list holds.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/grid/kombi_grid.h"
+#include "engine/lesung.h"
+#include "fuzz_hilfe.h"
+#include "store/kombi_daten.h"
+#include "store/zahlen.h"
+
+namespace {
+
+using fuzz::Pruefe;
+
+constexpr int kMaxZeilen = 2000;
+constexpr int kMaxSpalten = 12;
+
+std::vector<int> Zahlen(const std::string& zeile, std::size_t anzahl) {
+  std::vector<int> werte;
+  for (const std::string& feld : fuzz::Teile(zeile, ' ')) werte.push_back(LeseGanzzahlAnfang(feld));
+  werte.resize(anzahl, 0);
+  return werte;
+}
+
+std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
+  auto d = std::make_unique<CKombiDaten>();
+  for (int s = 0; s < kSysteme; ++s) {
+    d->m_NKombe[s] = 3;
+    d->m_BeiwertGesetzt[s] = 5;
+    for (int n = 0; n < kMaxKombi; ++n) {
+      d->m_KolText[s][n] = "alt" + std::to_string(n);
+      d->m_KolNachw[s][n] = "Ed,a";
+    }
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      for (int a = 0; a < kMaxEinw; ++a) d->m_Beiwert[k][s][a] = 9.25;
+    }
+  }
+  return d;
+}
+
+bool GleicheListe(const CKombiDaten& a, const CKombiDaten& b, int s, int ab) {
+  for (int n = std::max(ab, 0); n < kMaxKombi; ++n) {
+    if (a.m_KolText[s][n] != b.m_KolText[s][n] || a.m_KolNachw[s][n] != b.m_KolNachw[s][n]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GleicheBeiwerte(const CKombiDaten& a, const CKombiDaten& b, int s, int ab) {
+  for (int k = 0; k < kBeiwertSlots; ++k) {
+    for (int e = std::max(ab, 0); e < kMaxEinw; ++e) {
+      if (a.m_Beiwert[k][s][e] != b.m_Beiwert[k][s][e]) return false;
+    }
+  }
+  return true;
+}
+
+// The last factor column that a code shows for editing: DIN 1045 has three, SIA 162 no psi 2.
+int LetzteFaktorSpalte(int norm) { return norm == 0 ? 5 : norm == 3 ? 8 : 9; }
+
+void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int n,
+                    int norm, int s) {
+  for (int t = 0; t < kSysteme; ++t) {
+    if (t == s) continue;
+    Pruefe(GleicheBeiwerte(d, vorher, t, 0), "factors of another system changed");
+    Pruefe(d.m_BeiwertGesetzt[t] == vorher.m_BeiwertGesetzt[t], "flag of another system");
+  }
+  if (!GueltigesSystem(s)) return;
+  const int zeilen = std::clamp(n, 0, kMaxEinw);
+  Pruefe(GleicheBeiwerte(d, vorher, s, zeilen), "factors beyond the actions changed");
+  Pruefe(d.m_BeiwertGesetzt[s] == 1, "factors not marked as set");
+  for (int r = 1; r <= zeilen; ++r) {
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      const int spalte = k + 3;
+      double erwartet = 0.0;
+      if (spalte <= LetzteFaktorSpalte(norm)) {
+        const std::string text = grid.LeseText(r, spalte);
+        if (text != "---") erwartet = LeseZahlAnfang(text);
+      }
+      const double wert = d.m_Beiwert[k][s][r - 1];
+      Pruefe(wert == erwartet || (wert != wert && erwartet != erwartet), "factor read wrongly");
+    }
+  }
+}
+
+void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int s,
+                      int ergebnis) {
+  for (int t = 0; t < kSysteme; ++t) {
+    if (t == s) continue;
+    Pruefe(GleicheListe(d, vorher, t, 0) && d.m_NKombe[t] == vorher.m_NKombe[t],
+           "the list of another system changed");
+  }
+  const auto& meldungen = fuzz::Meldungen().meldungen();
+  if (!GueltigesSystem(s)) {
+    Pruefe(ergebnis == -1 && meldungen.empty(), "a bad system was not refused");
+    return;
+  }
+  const int zeilen = std::clamp(vorher.m_NKombe[s], 0, grid.Zeilen());
+  std::string fehler = "Eingabefehler in Zeile:";
+  bool abgelehnt = false;
+  for (int r = 1; r <= zeilen; ++r) {
+    if (CKombiDaten::PruefeKriterium(grid.LeseText(r, 3)) < 0) {
+      fehler += " (" + std::to_string(r) + ")";
+      abgelehnt = true;
+    }
+  }
+  if (abgelehnt) {
+    Pruefe(ergebnis == -1, "malformed rows were taken over");
+    Pruefe(meldungen.size() == 1 && meldungen[0].text == fehler, "the rows message");
+    Pruefe(GleicheListe(d, vorher, s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
+           "a refused take-over changed the list");
+    return;
+  }
+  Pruefe(ergebnis == 0, "well-formed rows refused");
+  int behalten = 0;
+  bool voll = false;
+  for (int r = 1; r <= zeilen; ++r) {
+    std::string label = grid.LeseText(r, 2);
+    const std::string text = grid.LeseText(r, 3);
+    CLesung lesung;
+    if (d.SetzeKTxt(d.m_Norm, 0, label, 1) < 0 || d.ZerlegeKriterium(text, lesung) <= 0) continue;
+    if (behalten == kMaxKombi) {
+      voll = true;
+      break;
+    }
+    Pruefe(d.m_KolNachw[s][behalten] == label && d.m_KolText[s][behalten] == text,
+           "a kept row differs from its cells");
+    ++behalten;
+  }
+  Pruefe(d.m_NKombe[s] == behalten, "count of kept rows");
+  Pruefe(GleicheListe(d, vorher, s, behalten), "entries beyond the kept rows changed");
+  Pruefe(voll ? (meldungen.size() == 1 && meldungen[0].text == "mehr als 1500 Kombinationen !")
+              : meldungen.empty(),
+         "the full-list message");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  std::vector<std::string> zeilen = fuzz::Teile(fuzz::AlsText(daten, groesse), '\n');
+  const std::vector<int> kopf = Zahlen(zeilen[0], 5);
+  const int norm = kopf[0], s = kopf[1], nKombe = kopf[2], nEinw = kopf[3];
+  const int reihen = static_cast<int>(zeilen.size()) - 1;
+  const int wiederholung = reihen == 0 ? 1 : std::clamp(kopf[4], 1, kMaxZeilen / reihen);
+  if (reihen > kMaxZeilen) return 0;
+
+  CKombiGrid grid;
+  grid.Initialisiere();
+  grid.SetzeZeilenzahl(reihen * wiederholung);
+  grid.SetzeSpaltenzahl(kMaxSpalten);
+  for (int w = 0; w < wiederholung; ++w) {
+    for (int r = 1; r <= reihen; ++r) {
+      std::vector<std::string> zellen = fuzz::Teile(zeilen[static_cast<std::size_t>(r)], '\t');
+      for (std::size_t c = 0; c < zellen.size() && c < kMaxSpalten; ++c) {
+        grid.SetzeText(w * reihen + r, static_cast<int>(c) + 1, zellen[c]);
+      }
+    }
+  }
+
+  // The stores live for the whole run and are assigned afresh: a store is large.
+  static const auto markiert = MarkierterSpeicher();
+  static const auto d = std::make_unique<CKombiDaten>();
+  static const auto vorher = std::make_unique<CKombiDaten>();
+  static const auto mitBeiwerten = std::make_unique<CKombiDaten>();
+  *d = *markiert;
+  d->m_Norm = norm;
+  if (GueltigesSystem(s)) d->m_NKombe[s] = nKombe;
+  *vorher = *d;
+
+  fuzz::Meldungen().Leeren();
+  Pruefe(d->UebernehmeBeiwerte(grid, nEinw, norm, s) == 0, "UebernehmeBeiwerte result");
+  Pruefe(fuzz::Meldungen().meldungen().empty(), "a factor take-over showed a message");
+  PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s);
+
+  *mitBeiwerten = *d;
+  const int ergebnis = d->UebernehmeKollektive(grid, s);
+  PruefeKollektive(*d, *mitBeiwerten, grid, s, ergebnis);
+  return 0;
+}
