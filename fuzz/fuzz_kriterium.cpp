@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (int i = 0; i < vorher && GueltigesSystem(s); ++i) {
       CLesung gespeichert;
       d->ZerlegeKriterium(d->m_KolText[s][i], gespeichert);
-      Pruefe(GleicheWirkung(gespeichert, lesung) == GleicheWirkungNachRegel(gespeichert, lesung),
+      Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) ==
+                 GleicheWirkungNachRegel(gespeichert, lesung),
              "GleicheWirkung disagrees with the rule");
       if (d->m_KolNachw[s][i] == label && GleicheWirkungNachRegel(gespeichert, lesung)) {
         wiederholung = true;
