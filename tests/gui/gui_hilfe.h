@@ -70,8 +70,12 @@ inline void KlickeZellKnopf(QTableView* tabelle, int zeile, int spalte) {
 
 // The drop-down list that is open in a grid, or nullptr.
 inline QComboBox* OffeneListe(QTableView* tabelle) {
-  auto* liste = tabelle != nullptr ? tabelle->viewport()->findChild<QComboBox*>() : nullptr;
-  return liste != nullptr && liste->view()->isVisible() ? liste : nullptr;
+  if (tabelle == nullptr) return nullptr;
+  // Closed editors linger until Qt deletes them: the open list is the one that shows.
+  for (QComboBox* liste : tabelle->viewport()->findChildren<QComboBox*>()) {
+    if (liste->view()->isVisible()) return liste;
+  }
+  return nullptr;
 }
 
 // Clicks the entry whose text is eintrag (blanks included) in the open list.
@@ -110,10 +114,14 @@ class CFahrer {
   // true: the step is done; false: not yet, try again.
   using Schritt = std::function<bool()>;
 
-  CFahrer() {
-    m_takt.setInterval(1);
-    QObject::connect(&m_takt, &QTimer::timeout, [this] { Takt(); });
-    m_takt.start();
+  // Steps may be planned before Qt runs; they are played once Starte has been called with Qt
+  // running (the module may create the application object only inside the call under test).
+  void Starte() {
+    if (m_takt != nullptr) return;
+    m_takt = new QTimer;  // lives as long as the application object: never deleted
+    m_takt->setInterval(1);
+    QObject::connect(m_takt, &QTimer::timeout, [this] { Takt(); });
+    m_takt->start();
   }
 
   // Waits until bedingung holds.
@@ -131,8 +139,10 @@ class CFahrer {
   }
   // Waits for the modal window name (a template id or "Meldung"), then acts on it.
   CFahrer& In(const QString& fenster, std::string name, std::function<void(QWidget*)> tat) {
-    Warte("warte auf Fenster " + fenster.toStdString() + " für: " + name,
-          [fenster] { return Modal(fenster) != nullptr; });
+    Warte("warte auf Fenster " + fenster.toStdString() + " für: " + name, [fenster] {
+      QWidget* w = Modal(fenster);
+      return w != nullptr && QApplication::activeWindow() == w;
+    });
     return Tu(std::move(name), [fenster, tat] {
       QWidget* w = Modal(fenster);
       if (w == nullptr) {
@@ -214,7 +224,7 @@ class CFahrer {
     }
   }
 
-  QTimer m_takt;
+  QTimer* m_takt = nullptr;
   std::deque<CEintrag> m_schritte;
   int m_gewartet = 0;
   bool m_abbruch = false;

@@ -23,9 +23,10 @@ inline QApplication* Qt() {
   return anwendung;
 }
 
-// One driver for the process, made once Qt runs.
+// One driver for the process, started once Qt runs.
 inline CFahrer& Fahrer() {
   static CFahrer* fahrer = new CFahrer;
+  if (QCoreApplication::instance() != nullptr) fahrer->Starte();
   return *fahrer;
 }
 
@@ -48,14 +49,17 @@ class CProbeDialog : public plattform::CDialog {
   void Grid(CKombiGrid& grid, int id) { AttachGrid(grid, id); }
 };
 
-// Runs the dialog through the Qt backend; im Fenster is called inside its modal loop once the
-// window is shown and active. Returns the dialog's result.
+// Runs the dialog through the Qt backend; imFenster is called inside its modal loop once the
+// window is shown and active. A dialog still open afterwards is closed as its close box would
+// close it, so that no run waits. Returns the dialog's result.
 inline int Laufe(plattform::CDialog& dialog, std::function<void(plattform::CQtFenster&)> imFenster) {
   plattform::CQtDialogSystem system;
   system.SetzeBeobachter([imFenster](plattform::CQtFenster& fenster) {
     fenster.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
     imFenster(fenster);
+    if (!fenster.Dialog().Beendet()) fenster.reject();
+    if (!fenster.Dialog().Beendet()) fenster.Dialog().EndDialog(plattform::kIdAbbrechen);
   });
   plattform::CDialogSystem* vorher = plattform::SetzeDialogSystem(&system);
   const int ergebnis = dialog.DoModal();

@@ -172,9 +172,14 @@ QApplication* QtAnwendung(std::string* grund) {
   return anwendung;
 }
 
-CQtLauf::CQtLauf() { ++g_laeufe; }
+CQtLauf::CQtLauf() {
+  ++g_laeufe;
+  m_eltern = QApplication::activeModalWidget();
+  if (m_eltern == nullptr) m_eltern = QApplication::activeWindow();
+}
 
 CQtLauf::~CQtLauf() {
+  if (m_eltern != nullptr && m_eltern->isVisible()) m_eltern->activateWindow();
   if (--g_laeufe == 0 && QCoreApplication::instance() != nullptr) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

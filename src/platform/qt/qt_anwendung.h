@@ -4,6 +4,8 @@
 // that cannot show a window fails on its own instead.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -24,15 +26,21 @@ std::string AnzeigeFehlt();
 // process locale as it was: Qt would set it from the environment.
 QApplication* QtAnwendung(std::string* grund = nullptr);
 
-// Brackets one modal run of the backend (a dialog or a message box). When the outermost run ends,
-// the objects that Qt deletes later are deleted now: a host without an event loop of its own
-// would otherwise keep them until the next run.
+// Brackets one modal run of the backend (a dialog or a message box) and gives it its parent: the
+// modal window that is active, else the host's active window. When the run ends, the parent is
+// made active again (without a window manager nobody else would), and when the outermost run
+// ends, the objects that Qt deletes later are deleted now: a host without an event loop of its
+// own would otherwise keep them until the next run.
 class CQtLauf {
  public:
   CQtLauf();
   ~CQtLauf();
   CQtLauf(const CQtLauf&) = delete;
   CQtLauf& operator=(const CQtLauf&) = delete;
+  QWidget* Eltern() const { return m_eltern; }
+
+ private:
+  QPointer<QWidget> m_eltern;
 };
 
 }  // namespace plattform

@@ -404,8 +404,7 @@ int CQtDialogSystem::Fuehre(CDialog& dialog) {
     return -1;
   }
   CQtLauf lauf;
-  QWidget* eltern = QApplication::activeModalWidget();
-  if (eltern == nullptr) eltern = QApplication::activeWindow();
+  QWidget* eltern = lauf.Eltern();
   int ergebnis = -1;
   {
     CQtFenster fenster(*vorlage, dialog, eltern);

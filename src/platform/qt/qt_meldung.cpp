@@ -12,8 +12,7 @@ namespace plattform {
 Antwort CQtMeldung::Zeige(std::string_view text, Knoepfe knoepfe) {
   if (QtAnwendung() == nullptr) return CKonsolenMeldung(Antwort::Nein).Zeige(text, knoepfe);
   CQtLauf lauf;
-  QWidget* eltern = QApplication::activeModalWidget();
-  if (eltern == nullptr) eltern = QApplication::activeWindow();
+  QWidget* eltern = lauf.Eltern();
   QMessageBox box(eltern);
   box.setObjectName(QStringLiteral("Meldung"));
   box.setWindowTitle(QString::fromLatin1(kMeldungsTitel));
