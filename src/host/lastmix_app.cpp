@@ -9,9 +9,7 @@ CStandardOberflaeche g_standard;
 
 }  // namespace
 
-void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche) {
-  g_standard = oberflaeche;
-}
+void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche) { g_standard = oberflaeche; }
 
 bool CLastmixApp::InitInstance() {
   // The build's own dialogs and message boxes, unless the process has chosen others.

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "gui/gui_hilfe.h"
 #include "platform/qt/qt_anwendung.h"
 
 namespace {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     Umgebungen, Anzeige,
     testing::Values(
         CFall{"Offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, nullptr},
-        CFall{"OffscreenMitOption", {{"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}, nullptr},
+        CFall{
+            "OffscreenMitOption", {{"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}, nullptr},
         CFall{"OhneAlles", {}, "DISPLAY ist nicht gesetzt"},
         CFall{"LeeresDisplay", {{"DISPLAY", ""}}, "DISPLAY ist nicht gesetzt"},
         CFall{"XAnzeigeOhneServer", {{"DISPLAY", ":4711"}}, "\":4711\" antwortet nicht"},
@@ -52,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
               nullptr}),
     [](const testing::TestParamInfo<CFall>& parameter) { return parameter.param.name; });
 
-// Runs alone in its process under ctest (the environment gives LC_ALL=C.UTF-8, which Qt would
-// take over): the host's locale "C" stays.
+// Runs alone in its process under ctest: the environment names a locale that Qt would take
+// over, and the host's locale "C" stays.
 TEST(QtAnwendung, EntstehtEinmalUndLaesstDasGebietsschemaDesHosts) {
   if (QCoreApplication::instance() != nullptr) GTEST_SKIP() << "Qt läuft in diesem Prozess schon";
+  guihilfe::GebietsschemaInDerUmgebung();
   ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
   std::string grund;
   QApplication* anwendung = plattform::QtAnwendung(&grund);

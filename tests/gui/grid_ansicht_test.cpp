@@ -111,8 +111,8 @@ TEST_F(GridAnsicht, LesenUebernimmtDenOffenenEditor) {
 TEST_F(GridAnsicht, AuswahllisteGibtDenGewaehltenEintragByteFuerByteZurueck) {
   const std::string liste = Cp1252("ständig    \nVerk.1 add \naußerg.Last\n");
   int knopfKlicks = 0;
-  m_dialog.Ordne(IDC_GRID_EINWIRKUNGEN, [&knopfKlicks] { ++knopfKlicks; },
-                 CKombiGrid::kZellKnopfKode);
+  m_dialog.Ordne(
+      IDC_GRID_EINWIRKUNGEN, [&knopfKlicks] { ++knopfKlicks; }, CKombiGrid::kZellKnopfKode);
   Laufe(
       [&liste](CKombiGrid& g) {
         Raster(g, 1, 2);

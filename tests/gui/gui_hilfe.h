@@ -17,11 +17,20 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
 
 namespace guihilfe {
+
+// Gives the environment a locale, as a user's session has one. Qt would take it over when it
+// starts (and without one it would switch to C.UTF-8 and say so); the host's locale must stay.
+inline void GebietsschemaInDerUmgebung() {
+  if (std::getenv("LC_ALL") == nullptr && std::getenv("LANG") == nullptr) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+  }
+}
 
 // Role of the grid's Qt model that holds a cell's bytes (Windows-1252).
 inline constexpr int kBytesRolle = Qt::UserRole + 1;
@@ -50,7 +59,8 @@ inline QByteArray Bytes(QTableView* tabelle, int zeile, int spalte) {
 }
 
 inline void Klicke(QWidget* widget, QPoint punkt = {}) {
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, punkt.isNull() ? widget->rect().center() : punkt);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                    punkt.isNull() ? widget->rect().center() : punkt);
 }
 
 // A click into cell (zeile, spalte), counted from 1 as the dialogs count.

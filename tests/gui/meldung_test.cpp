@@ -23,7 +23,8 @@ class QtMeldung : public testing::Test {
 };
 
 TEST_F(QtMeldung, JaNeinFrageWirdInBeideRichtungenBeantwortet) {
-  const std::string frage = Cp1252("Sie haben die Bemessungsvorschrift geändert!\nSollen diese geändert werden ?");
+  const std::string frage =
+      Cp1252("Sie haben die Bemessungsvorschrift geändert!\nSollen diese geändert werden ?");
   guihilfe::Fahrer().In("Meldung", "die Knöpfe", [](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
     ASSERT_NE(box, nullptr);

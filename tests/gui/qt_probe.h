@@ -17,6 +17,7 @@
 namespace guihilfe {
 
 inline QApplication* Qt() {
+  GebietsschemaInDerUmgebung();
   std::string grund;
   QApplication* anwendung = plattform::QtAnwendung(&grund);
   EXPECT_NE(anwendung, nullptr) << grund;
@@ -52,7 +53,8 @@ class CProbeDialog : public plattform::CDialog {
 // Runs the dialog through the Qt backend; imFenster is called inside its modal loop once the
 // window is shown and active. A dialog still open afterwards is closed as its close box would
 // close it, so that no run waits. Returns the dialog's result.
-inline int Laufe(plattform::CDialog& dialog, std::function<void(plattform::CQtFenster&)> imFenster) {
+inline int Laufe(plattform::CDialog& dialog,
+                 std::function<void(plattform::CQtFenster&)> imFenster) {
   plattform::CQtDialogSystem system;
   system.SetzeBeobachter([imFenster](plattform::CQtFenster& fenster) {
     fenster.activateWindow();

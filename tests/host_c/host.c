@@ -22,14 +22,14 @@ typedef int (*CodeDialogFunktion)(const char*);
 static int g_gut = 0;
 static int g_fehler = 0;
 
-#define PRUEFE(bedingung, text)                                                      \
-  do {                                                                               \
-    if (bedingung) {                                                                 \
-      ++g_gut;                                                                       \
-    } else {                                                                         \
-      ++g_fehler;                                                                    \
+#define PRUEFE(bedingung, text)                                                         \
+  do {                                                                                  \
+    if (bedingung) {                                                                    \
+      ++g_gut;                                                                          \
+    } else {                                                                            \
+      ++g_fehler;                                                                       \
       fprintf(stdout, "FEHLER %s:%d: %s (%s)\n", __FILE__, __LINE__, text, #bedingung); \
-    }                                                                                \
+    }                                                                                   \
   } while (0)
 
 /* A DIN 1045-1 project: two load cases, one action, two combinations. */
@@ -128,14 +128,16 @@ int main(void) {
   close(datei);
   close(fehlerAusgabe);
   char* gesagt = LeseAlles(protokoll);
-  PRUEFE(gesagt != NULL && strstr(gesagt, "Der Dialog \"Lastkollektive\" kann nicht gezeigt "
-                                          "werden, keine grafische Anzeige: DISPLAY ist nicht "
-                                          "gesetzt.\n") != NULL,
+  PRUEFE(gesagt != NULL && strstr(gesagt,
+                                  "Der Dialog \"Lastkollektive\" kann nicht gezeigt "
+                                  "werden, keine grafische Anzeige: DISPLAY ist nicht "
+                                  "gesetzt.\n") != NULL,
          "der Hauptdialog sagt, warum er fehlt");
   PRUEFE(gesagt != NULL && strstr(gesagt, "Der Dialog \"DIN 1045-1\" kann nicht gezeigt") != NULL,
          "der Code-Dialog sagt, warum er fehlt");
-  PRUEFE(gesagt != NULL && strstr(gesagt, "Sie haben die Bemessungsvorschrift ge\xC3\xA4ndert! "
-                                          "Sollen diese ge\xC3\xA4ndert werden ?") != NULL,
+  PRUEFE(gesagt != NULL && strstr(gesagt,
+                                  "Sie haben die Bemessungsvorschrift ge\xC3\xA4ndert! "
+                                  "Sollen diese ge\xC3\xA4ndert werden ?") != NULL,
          "die Frage steht auf stderr");
   if (gesagt != NULL) fputs(gesagt, stdout);
   free(gesagt);

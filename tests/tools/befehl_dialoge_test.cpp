@@ -18,9 +18,9 @@ const std::string kDaten = LASTMIX_TEST_DATA;
 
 // The command line in an environment without any display.
 testhilfe::Lauf OhneAnzeige(const std::string& argumente) {
-  return testhilfe::Starte(
-      "env", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
-                 Shell(std::string(LASTMIX_BIN_DIR) + "/lastmix") + " " + argumente);
+  return testhilfe::Starte("env",
+                           "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
+                               Shell(std::string(LASTMIX_BIN_DIR) + "/lastmix") + " " + argumente);
 }
 
 class BefehlDialoge : public testing::Test {

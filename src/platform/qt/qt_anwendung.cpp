@@ -40,7 +40,8 @@ std::vector<std::string> Plattformen(const CUmgebung& umgebung) {
   if (namen.empty()) {
     namen = "xcb";
     const std::string sitzung = Wert(umgebung, "XDG_SESSION_TYPE");
-    std::string desktop = Wert(umgebung, "XDG_CURRENT_DESKTOP") + Wert(umgebung, "XDG_SESSION_DESKTOP");
+    std::string desktop =
+        Wert(umgebung, "XDG_CURRENT_DESKTOP") + Wert(umgebung, "XDG_SESSION_DESKTOP");
     for (char& c : desktop) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (sitzung == "wayland" && desktop.find("gnome") == std::string::npos) namen = "wayland;xcb";
   }

@@ -120,7 +120,8 @@ CQtFenster::~CQtFenster() {
 void CQtFenster::Baue() {
   setObjectName(QString::number(m_vorlage.id));
   Qt::WindowFlags flaggen = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (m_vorlage.HatStil("WS_SYSMENU")) flaggen |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (m_vorlage.HatStil("WS_SYSMENU"))
+    flaggen |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (m_vorlage.HatStil("DS_CONTEXTHELP")) flaggen |= Qt::WindowContextHelpButtonHint;
   setWindowFlags(flaggen);
   setWindowTitle(ZuQt(m_vorlage.titel));
@@ -157,8 +158,7 @@ QWidget* CQtFenster::BaueElement(const CRcSteuerelement& e) {
   if (e.art == RcArt::Control && e.klasse == "GXWnd") {
     auto* grid = new CQtGrid(id, this);
     if (!e.HatStil("WS_BORDER")) grid->setFrameShape(QFrame::NoFrame);
-    grid->SetzeKnopfEmpfaenger(
-        [this, id](int, int) { Befehl(id, CKombiGrid::kZellKnopfKode); });
+    grid->SetzeKnopfEmpfaenger([this, id](int, int) { Befehl(id, CKombiGrid::kZellKnopfKode); });
     m_grids.push_back(grid);
     return grid;
   }
@@ -223,7 +223,8 @@ std::string CQtFenster::Text(int id) const {
 }
 
 void CQtFenster::SetzeHaken(int id, int wert) {
-  if (auto* kaestchen = qobject_cast<QCheckBox*>(Steuerelement(id))) kaestchen->setChecked(wert != 0);
+  if (auto* kaestchen = qobject_cast<QCheckBox*>(Steuerelement(id)))
+    kaestchen->setChecked(wert != 0);
 }
 
 int CQtFenster::Haken(int id) const {
@@ -350,8 +351,7 @@ bool CQtFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
   nachricht.taste = TastenKode(taste->key());
   if (nachricht.taste == 0) return false;
   nachricht.fokus = Fokus();
-  m_rueckwaerts =
-      taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier) != 0;
+  m_rueckwaerts = taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier) != 0;
   QPointer<CQtFenster> selbst(this);
   const bool benutzt = m_dialog.PreTranslateMessage(nachricht);
   if (selbst == nullptr) return true;

@@ -77,8 +77,8 @@ class CQtFenster : public QDialog, public CDialogFenster {
   std::map<int, QWidget*> m_nachId;
   std::map<int, std::string> m_texte;  // captions as set, Windows-1252; 0 is the title
   std::vector<CQtGrid*> m_grids;
-  int m_fokus = 0;           // the control last given the focus
-  bool m_laeuft = false;     // inside the modal loop
+  int m_fokus = 0;             // the control last given the focus
+  bool m_laeuft = false;       // inside the modal loop
   bool m_rueckwaerts = false;  // the key being pre-translated is Shift+Tab
 };
 

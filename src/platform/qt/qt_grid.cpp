@@ -67,9 +67,7 @@ class CQtGridModell : public QAbstractTableModel {
     }
   }
 
-  int rowCount(const QModelIndex& eltern) const override {
-    return eltern.isValid() ? 0 : m_zeilen;
-  }
+  int rowCount(const QModelIndex& eltern) const override { return eltern.isValid() ? 0 : m_zeilen; }
   int columnCount(const QModelIndex& eltern) const override {
     return eltern.isValid() ? 0 : m_spalten;
   }
@@ -170,7 +168,8 @@ class CQtZellDelegat : public QStyledItemDelegate {
                     const QModelIndex& i) const override {
     if (auto* liste = qobject_cast<QComboBox*>(editor)) {
       // Nothing picked (a value that is not in the list): the cell keeps its value.
-      if (liste->currentIndex() >= 0) modell->setData(i, liste->currentData(), CQtGrid::kBytesRolle);
+      if (liste->currentIndex() >= 0)
+        modell->setData(i, liste->currentData(), CQtGrid::kBytesRolle);
       return;
     }
     QStyledItemDelegate::setModelData(editor, modell, i);

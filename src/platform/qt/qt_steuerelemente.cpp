@@ -63,8 +63,7 @@ QRect PixelRechteck(int x, int y, int breite, int hoehe) {
                DialogEinheitenZuPixelX(breite), DialogEinheitenZuPixelY(hoehe));
 }
 
-CQtKnopf::CQtKnopf(const QString& text, bool mehrzeilig, Qt::Alignment ausrichtung,
-                   QWidget* eltern)
+CQtKnopf::CQtKnopf(const QString& text, bool mehrzeilig, Qt::Alignment ausrichtung, QWidget* eltern)
     : QPushButton(text, eltern), m_mehrzeilig(mehrzeilig), m_ausrichtung(ausrichtung) {
   setAutoDefault(false);
 }

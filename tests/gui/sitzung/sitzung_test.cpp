@@ -93,6 +93,7 @@ class Sitzung : public testing::Test {
  protected:
   void SetUp() override {
     Fahrer().Neu();
+    guihilfe::GebietsschemaInDerUmgebung();
     // The host's locale; the environment asks for another one, which Qt would take.
     ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
   }
@@ -180,7 +181,8 @@ TEST_F(Sitzung, VomLeerenProjektBisZurGespeichertenDatei) {
   auto d = Gespeichert();
   EXPECT_EQ(d->m_Norm, 2);
   EXPECT_EQ(d->m_NLf[0], 5);
-  EXPECT_EQ(std::vector<int>(d->m_LfEinw[0], d->m_LfEinw[0] + 5), (std::vector<int>{1, 1, 2, 2, 3}));
+  EXPECT_EQ(std::vector<int>(d->m_LfEinw[0], d->m_LfEinw[0] + 5),
+            (std::vector<int>{1, 1, 2, 2, 3}));
   ASSERT_EQ(d->m_NEinw[0], 3);
   EXPECT_EQ(std::vector<int>(d->m_Gruppe[0], d->m_Gruppe[0] + 3), (std::vector<int>{0, 1, 6}));
   EXPECT_EQ(std::vector<int>(d->m_GammaArt[0], d->m_GammaArt[0] + 3), (std::vector<int>{0, 1, 1}));

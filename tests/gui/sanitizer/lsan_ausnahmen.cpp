@@ -1,0 +1,5 @@
+// LeakSanitizer, in the sanitizer build of the GUI tests: the font library below Qt keeps memory
+// for the life of the process and never frees it, which would be reported at every exit. Nothing
+// of this project is excepted.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
