@@ -181,7 +181,9 @@ CQtLauf::CQtLauf() {
 
 CQtLauf::~CQtLauf() {
   if (m_eltern != nullptr && m_eltern->isVisible()) m_eltern->activateWindow();
-  if (--g_laeufe == 0 && QCoreApplication::instance() != nullptr) {
+  // Only in a host without Qt of its own: a Qt host's event loop deletes its objects itself, and
+  // some that it asked to be deleted later may still be in use where it called the module.
+  if (--g_laeufe == 0 && g_anwendung != nullptr) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

@@ -29,8 +29,8 @@ QApplication* QtAnwendung(std::string* grund = nullptr);
 // Brackets one modal run of the backend (a dialog or a message box) and gives it its parent: the
 // modal window that is active, else the host's active window. When the run ends, the parent is
 // made active again (without a window manager nobody else would), and when the outermost run
-// ends, the objects that Qt deletes later are deleted now: a host without an event loop of its
-// own would otherwise keep them until the next run.
+// ends in a host that is no Qt program, the objects that Qt deletes later are deleted now: such a
+// host runs no event loop that would.
 class CQtLauf {
  public:
   CQtLauf();

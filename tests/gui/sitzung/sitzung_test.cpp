@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
+#include <QTest>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -267,6 +269,51 @@ TEST_F(Sitzung, UmlauteUndLeerzeichenUeberstehenDieAuswahl) {
   EXPECT_EQ(d->m_Gruppe[0][2], 11);
   EXPECT_EQ(d->m_PsiArt[0][1], 6);
   EXPECT_EQ(d->m_Gruppe[0][0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A host that is a Qt program: the module uses the host's application object and leaves alone
+// what the host has asked Qt to delete later, which the host may still use until its event loop
+// runs again. Runs alone in its process under ctest.
+TEST(QtHost, DasModulNimmtDieAnwendungDesHostsUndLaesstSeineObjekte) {
+  if (QCoreApplication::instance() != nullptr) GTEST_SKIP() << "Qt läuft in diesem Prozess schon";
+  static int argc = 1;
+  static char name[] = "host";
+  static char* argv[] = {name, nullptr};
+  auto* anwendung = new QApplication(argc, argv);  // kept, as the module keeps its own
+  QWidget hauptfenster;
+  hauptfenster.setObjectName("Hauptfenster");
+  hauptfenster.show();
+  hauptfenster.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hauptfenster));
+  testhilfe::TempOrdner ordner;
+  const std::string pfad = ordner.Datei("projekt.lmx");
+  testhilfe::SchreibeDatei(pfad, kEc2Datei);
+  Fahrer().In(kHaupt, "über dem Hauptfenster", [&hauptfenster, anwendung](QWidget* w) {
+    EXPECT_EQ(w->parentWidget(), &hauptfenster);
+    EXPECT_EQ(QApplication::instance(), anwendung);
+  });
+  Fahrer().Knopf(kHaupt, IDC_ALTE_DATEN);
+  // The host calls the module from its event loop, right after asking for a deletion.
+  QPointer<QObject> spaeter = new QObject;
+  int ergebnis = -2;
+  bool lebtNachDemAufruf = false;
+  QTimer::singleShot(0, anwendung, [&] {
+    spaeter->deleteLater();
+    int norm = 2;
+    ergebnis = Lastmix(0, 5, &norm, pfad.c_str());
+    lebtNachDemAufruf = spaeter != nullptr;
+    QCoreApplication::exit(0);
+  });
+  anwendung->exec();
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_TRUE(Fahrer().Fertig());
+  EXPECT_TRUE(lebtNachDemAufruf);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(spaeter, nullptr);
 }
 
 }  // namespace
