@@ -312,6 +312,7 @@ void CQtGrid::Geaendert(const CKombiGrid& /*grid*/, const CGridOperation& op) {
       setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       break;
     case Art::Optionen:
+      // Key repetition and a drawing option of the kit: Qt's own behaviour serves for both.
       break;
   }
   viewport()->update();
