@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 
+#include "dialogs/grid/kombi_grid.h"
 #include "gui/qt_probe.h"
 #include "resource.h"
 
@@ -31,6 +32,14 @@ class CZuhoerer : public CProbeDialog {
 
 TEST_F(Tasten, DieVorUebersetzungSiehtJedeTasteMitDemFokussiertenSteuerelement) {
   CZuhoerer dialog(IDD_LASTKOLLEKTIVE);
+  CKombiGrid lastfaelle;
+  dialog.beimStart = [&lastfaelle](CProbeDialog& d) {
+    d.Grid(lastfaelle, IDC_GRID_LASTFAELLE);
+    lastfaelle.Initialisiere();
+    lastfaelle.SetzeZeilenzahl(1);
+    lastfaelle.SetzeSpaltenzahl(1);
+    lastfaelle.SetzeAktuelleZelle(1, 1);
+  };
   int einstufungen = 0;
   dialog.Ordne(IDC_EINSTUFUNG, [&einstufungen] { ++einstufungen; });
   guihilfe::Laufe(dialog, [&](CQtFenster& f) {
@@ -46,8 +55,19 @@ TEST_F(Tasten, DieVorUebersetzungSiehtJedeTasteMitDemFokussiertenSteuerelement) 
     // Return on a push button presses that button, not the default one.
     EXPECT_EQ(einstufungen, 2);
     EXPECT_FALSE(f.Dialog().Beendet());
+    // A key that opens a cell's editor, which Qt then passes on to the editor: seen once.
+    dialog.gesehen.clear();
     f.SetzeFokus(IDC_GRID_LASTFAELLE);
-    guihilfe::Taste(Qt::Key_Escape);
+    guihilfe::Tippe(guihilfe::Text("7("));
+    ASSERT_EQ(dialog.gesehen.size(), 4u);
+    EXPECT_EQ(dialog.gesehen[0].taste, '7');
+    EXPECT_EQ(dialog.gesehen[0].fokus, IDC_GRID_LASTFAELLE);
+    EXPECT_EQ(dialog.gesehen[2].taste, 0);  // a key the dialogs have no code for
+    EXPECT_EQ(dialog.gesehen[3].art, CTastenNachricht::Art::Losgelassen);
+    guihilfe::Taste(Qt::Key_Escape);  // ends the edit
+    EXPECT_EQ(lastfaelle.LeseText(1, 1), "");
+    EXPECT_FALSE(f.Dialog().Beendet());
+    guihilfe::Taste(Qt::Key_Escape);  // cancels the dialog
     EXPECT_EQ(dialog.gesehen.back().fokus, IDC_GRID_LASTFAELLE);
   });
   EXPECT_EQ(dialog.Ergebnis(), plattform::kIdAbbrechen);

@@ -345,11 +345,21 @@ bool CQtFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
   // Keys of other windows (a message box, a nested dialog, a dropped-down list) are theirs.
   if (widget == nullptr || widget->window() != this) return false;
   auto* taste = static_cast<QKeyEvent*>(ereignis);
+  // The same message again, passed on by Qt to a cell's editor or up to a parent widget.
+  const bool verwandt =
+      m_letztesZiel != nullptr && widget != m_letztesZiel &&
+      (widget->isAncestorOf(m_letztesZiel) || m_letztesZiel->isAncestorOf(widget));
+  const bool wieder =
+      ereignis == m_letzteTaste && typ == m_letzteArt && taste->key() == m_letzterKode && verwandt;
+  m_letzteTaste = ereignis;
+  m_letzteArt = typ;
+  m_letzterKode = taste->key();
+  m_letztesZiel = widget;
+  if (wieder) return false;
   CTastenNachricht nachricht;
   nachricht.art = typ == QEvent::KeyPress ? CTastenNachricht::Art::Gedrueckt
                                           : CTastenNachricht::Art::Losgelassen;
   nachricht.taste = TastenKode(taste->key());
-  if (nachricht.taste == 0) return false;
   nachricht.fokus = Fokus();
   m_rueckwaerts = taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier) != 0;
   QPointer<CQtFenster> selbst(this);

@@ -3,11 +3,16 @@
 // initialisation runs, and Qt's modal loop runs until the dialog ends. Every key message goes to
 // the dialog's pre-translation first, with the control that has the focus.
 //
+// Qt has no character message of its own: the pre-translation sees each key going down (also
+// when it repeats) and coming up. Keys that the dialogs have no code for pass with code 0.
+//
 // Every control's objectName is its id ("1061"), and the window's is its template id ("2001"),
 // so that tests and tools find them.
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -80,6 +85,12 @@ class CQtFenster : public QDialog, public CDialogFenster {
   int m_fokus = 0;             // the control last given the focus
   bool m_laeuft = false;       // inside the modal loop
   bool m_rueckwaerts = false;  // the key being pre-translated is Shift+Tab
+  // The key message seen last, to know it again when Qt passes it on to a cell's editor or up to
+  // a parent: the dialog sees each message once.
+  const QEvent* m_letzteTaste = nullptr;
+  QEvent::Type m_letzteArt = QEvent::None;
+  int m_letzterKode = 0;
+  QPointer<QWidget> m_letztesZiel;
 };
 
 // Runs the dialogs in Qt windows. With no display, no dialog runs: the reason goes to stderr and
