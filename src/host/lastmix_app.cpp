@@ -1,7 +1,25 @@
 #include "host/lastmix_app.h"
 
+#include "platform/dialog.h"
+#include "platform/meldung.h"
+
+namespace {
+
+CStandardOberflaeche g_standard;
+
+}  // namespace
+
+void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche) { g_standard = oberflaeche; }
+
 bool CLastmixApp::InitInstance() {
-  // The scripted backend needs nothing; a toolkit backend registers its grid control here.
+  // The build's own dialogs and message boxes, unless the process has chosen others.
+  if (g_standard.dialoge != nullptr && plattform::DialogSystem() == nullptr) {
+    plattform::SetzeDialogSystem(g_standard.dialoge());
+  }
+  if (g_standard.meldungen != nullptr) {
+    plattform::CMeldungsAnzeige* gewaehlt = plattform::SetzeMeldungsAnzeige(nullptr);
+    plattform::SetzeMeldungsAnzeige(gewaehlt != nullptr ? gewaehlt : g_standard.meldungen());
+  }
   return true;
 }
 

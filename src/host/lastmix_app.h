@@ -2,6 +2,11 @@
 // module is unloaded. Its start-up makes the dialogs' grid control available to the backend.
 #pragma once
 
+namespace plattform {
+class CDialogSystem;
+class CMeldungsAnzeige;
+}  // namespace plattform
+
 class CLastmixApp {
  public:
   bool InitInstance();
@@ -10,3 +15,15 @@ class CLastmixApp {
 
 // The one application object, started on first use.
 CLastmixApp& Anwendung();
+
+// The dialogs and message boxes that a build of the module brings as its default. The module
+// liblastmix.so registers the Qt ones; programs that link the host library themselves register
+// none and keep what they select (the scripted user, the console).
+struct CStandardOberflaeche {
+  plattform::CDialogSystem* (*dialoge)() = nullptr;
+  plattform::CMeldungsAnzeige* (*meldungen)() = nullptr;
+};
+
+// Registers it before the first export call; the start-up selects it where the process has
+// selected nothing else.
+void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche);

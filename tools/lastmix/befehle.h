@@ -13,12 +13,16 @@ inline constexpr int kExitNormUnbekannt = 4;     // stored design code outside 0
 inline constexpr int kExitNichtsErzeugt = 5;     // generation refused, nothing generated
 inline constexpr int kExitZeilenAbgelehnt = 6;   // collective rows refused, file not written
 inline constexpr int kExitNichtGeschrieben = 7;  // file or output could not be written
+inline constexpr int kExitModul = 8;             // liblastmix.so could not be loaded
 
 int BefehlRead(const std::vector<std::string>& argumente);
 int BefehlGenerate(const std::vector<std::string>& argumente);
 int BefehlShow(const std::vector<std::string>& argumente);
 int BefehlExport(const std::vector<std::string>& argumente);
 int BefehlReport(const std::vector<std::string>& argumente);
+// The dialog exports of liblastmix.so, loaded as a host loads it.
+int BefehlEdit(const std::vector<std::string>& argumente);
+int BefehlCodes(const std::vector<std::string>& argumente);
 
 // Reads the data file at pfad into the store. kExitOk, or the status of the failure after its
 // message on stderr.

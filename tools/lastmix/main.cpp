@@ -28,13 +28,21 @@ const char* const kHilfe =
     "  report DATEI -o BERICHT.html\n"
     "               Schreibt einen druckbaren Bericht (HTML, A4) für die statische\n"
     "               Berechnung.\n"
+    "  edit DATEI --lf ANZAHL --norm VORSCHRIFT [--check]\n"
+    "               Öffnet den Dialog \"Lastkollektive\" des Moduls liblastmix.so\n"
+    "               (wie Lastmix) für ANZAHL Lastfälle und die Vorschrift 0 bis 3\n"
+    "               oder \"DIN 1045\", \"DIN 1045-1\", \"EC2\", \"SIA 162\"; mit --check\n"
+    "               nur die Prüfungen, ohne Dialog. Gibt Ergebnis und Vorschrift aus.\n"
+    "  codes DATEI  Öffnet den Dialog der gespeicherten Vorschrift (wie OnLastmix1)\n"
+    "               und gibt das Ergebnis aus.\n"
     "  --help       Zeigt diese Hilfe; \"lastmix BEFEHL --help\" die eines Befehls.\n"
     "\n"
     "Meldungen und die Zeile, die sagt, was ein Befehl getan hat, erscheinen auf der\n"
     "Fehlerausgabe.\n"
     "\n"
     "Rückgabewerte:\n"
-    "  0   erfolgreich (generate: Datei geschrieben)\n"
+    "  0   erfolgreich (generate: Datei geschrieben; edit, codes: das Modul wurde\n"
+    "      aufgerufen, sein Ergebnis steht in der Ausgabe)\n"
     "  2   Datei fehlt oder kann nicht gelesen werden\n"
     "  3   Datei enthält keine gültigen Lastmix-Daten\n"
     "  4   generate: gespeicherte Bemessungsvorschrift unbekannt (nicht 0 bis 3)\n"
@@ -42,6 +50,7 @@ const char* const kHilfe =
     "  6   generate: Lastkollektive abgelehnt (Eingabefehler), Datei unverändert\n"
     "  7   generate: Datei kann nicht geschrieben werden; export, report: Ausgabe\n"
     "      kann nicht geschrieben werden\n"
+    "  8   edit, codes: liblastmix.so kann nicht geladen werden\n"
     "  64  falscher Aufruf\n";
 
 struct CBefehl {
@@ -103,6 +112,20 @@ const CBefehl kBefehle[] = {
      "\n"
      "Rückgabewerte: 0 geschrieben, 2 Datei fehlt, 3 keine gültigen Daten, 7 Bericht\n"
      "kann nicht geschrieben werden, 64 falscher Aufruf.\n"},
+    {"edit", BefehlEdit,
+     "Aufruf: lastmix edit DATEI --lf ANZAHL --norm VORSCHRIFT [--check]\n"
+     "\n"
+     "Lädt liblastmix.so wie ein Hauptprogramm und ruft Lastmix auf: der Dialog\n"
+     "\"Lastkollektive\" für ANZAHL Lastfälle von System 0 und die Vorschrift (0 bis 3\n"
+     "oder \"DIN 1045\", \"DIN 1045-1\", \"EC2\", \"SIA 162\"). --check: nur die Prüfungen,\n"
+     "ohne Dialog. Gibt das Ergebnis und die neue Vorschrift aus.\n"
+     "Rückgabewerte: 0 aufgerufen, 8 Modul nicht ladbar, 64 falscher Aufruf.\n"},
+    {"codes", BefehlCodes,
+     "Aufruf: lastmix codes DATEI\n"
+     "\n"
+     "Lädt liblastmix.so wie ein Hauptprogramm und ruft OnLastmix1 auf: der Dialog der\n"
+     "gespeicherten Vorschrift für System 0. Gibt das Ergebnis aus.\n"
+     "Rückgabewerte: 0 aufgerufen, 8 Modul nicht ladbar, 64 falscher Aufruf.\n"},
 };
 
 bool IstHilfe(const std::string& arg) { return arg == "--help" || arg == "-h"; }

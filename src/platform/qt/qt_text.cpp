@@ -1,0 +1,11 @@
+#include "platform/qt/qt_text.h"
+
+#include "platform/zeichensatz.h"
+
+namespace plattform {
+
+QString ZuQt(std::string_view cp1252) { return QString::fromStdString(Utf8(cp1252)); }
+
+std::string AusQt(const QString& text) { return Cp1252(text.toStdString()); }
+
+}  // namespace plattform

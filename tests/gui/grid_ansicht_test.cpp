@@ -1,0 +1,212 @@
+// The grid view over the cell model, in a real window: what it shows, in-place editing, the
+// drop-down list cells, Tab inside the grid and the click on a cell's button.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+
+#include "dialogs/grid/kombi_grid.h"
+#include "gui/qt_probe.h"
+#include "platform/qt/qt_grid.h"
+#include "platform/zeichensatz.h"
+#include "resource.h"
+
+namespace {
+
+using guihilfe::CProbeDialog;
+using plattform::CQtFenster;
+
+class GridAnsicht : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(guihilfe::Qt(), nullptr); }
+
+  // Runs the main dialog's template with m_grid as its action grid, filled by fuelle.
+  int Laufe(std::function<void(CKombiGrid&)> fuelle, std::function<void(CQtFenster&)> imFenster) {
+    m_dialog.beimStart = [this, fuelle](CProbeDialog& d) {
+      d.Grid(m_grid, IDC_GRID_EINWIRKUNGEN);
+      fuelle(m_grid);
+      d.Fenster()->SetzeFokus(IDC_GRID_EINWIRKUNGEN);
+    };
+    return guihilfe::Laufe(m_dialog, imFenster);
+  }
+  static QTableView* Tabelle(CQtFenster& f) { return f.Grid(IDC_GRID_EINWIRKUNGEN); }
+
+  CProbeDialog m_dialog{IDD_LASTKOLLEKTIVE};
+  CKombiGrid m_grid;
+};
+
+void Raster(CKombiGrid& g, int zeilen, int spalten) {
+  g.Initialisiere();
+  g.SetzeRollbalken(CKombiGrid::kRollbalkenAutomatisch);
+  g.SetzeZeilenzahl(zeilen);
+  g.SetzeSpaltenzahl(spalten);
+  g.SetzeOptionen();
+  g.SetzeZeilenkopfStil(CRahmen::Unsichtbar());
+  g.SetzeSpaltenkopfStil(CRahmen::Unsichtbar());
+}
+
+TEST_F(GridAnsicht, ZeigtKopfzeileBreitenUndHoehenWieDasModell) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 2, 3);
+        g.SetzeSpaltenbreite(0, 0, 0);
+        g.SetzeZeilenhoehe(0, 0, 50);
+        g.SetzeSpaltenbreite(1, 1, 35);
+        g.SetzeSpaltenbreite(2, 2, 75);
+        g.SetzeSpaltenbreite(3, 3, 0);
+        g.SetzeText(0, 2, Cp1252("bestehend\naus den\nLastfällen"));
+        g.SetzeZahl(1, 1, 12);
+        g.SetzeText(1, 2, "1,2");
+      },
+      [this](CQtFenster& f) {
+        QTableView* t = Tabelle(f);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->model()->rowCount(), 2);
+        EXPECT_EQ(t->model()->columnCount(), 3);
+        EXPECT_EQ(t->model()->headerData(1, Qt::Horizontal).toString(),
+                  guihilfe::Text("bestehend\naus den\nLastfällen"));
+        EXPECT_TRUE(t->verticalHeader()->isHidden());  // column 0 has width 0
+        EXPECT_EQ(t->horizontalHeader()->height(), 50);
+        EXPECT_EQ(t->columnWidth(0), 35);
+        EXPECT_EQ(t->columnWidth(1), 75);
+        EXPECT_TRUE(t->isColumnHidden(2));
+        EXPECT_EQ(t->rowHeight(0), CKombiGrid::kStandardHoehe);
+        EXPECT_EQ(guihilfe::Zelle(t, 1, 1).data().toString(), QStringLiteral("12"));
+
+        // A refill with no rows leaves the header row alone.
+        Raster(m_grid, 0, 1);
+        m_grid.SetzeText(0, 1, "Einwirk.");
+        EXPECT_EQ(t->model()->rowCount(), 0);
+        EXPECT_FALSE(t->verticalHeader()->isHidden());
+        EXPECT_EQ(t->verticalHeader()->width(), CKombiGrid::kStandardBreite);
+        EXPECT_EQ(t->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Einwirk."));
+      });
+}
+
+TEST_F(GridAnsicht, LesenUebernimmtDenOffenenEditor) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 2, 1);
+        g.SetzeText(1, 1, "0");
+        g.SetzeAktuelleZelle(1, 1);
+      },
+      [this](CQtFenster& f) {
+        QTableView* t = Tabelle(f);
+        guihilfe::Tippe(guihilfe::Text("4ä"));  // the first key opens the editor
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        EXPECT_EQ(m_grid.Text(1, 1), "0");  // not yet written back
+        EXPECT_EQ(m_grid.LeseText(1, 1), "4\xE4");
+        EXPECT_EQ(QApplication::focusWidget(), t);  // the editor is gone
+        EXPECT_EQ(guihilfe::Bytes(t, 1, 1), QByteArray("4\xE4"));
+
+        // An emptied cell reads back as the empty text.
+        guihilfe::KlickeZelle(t, 2, 1);
+        guihilfe::Taste(Qt::Key_F2);
+        guihilfe::Taste(Qt::Key_Backspace);
+        EXPECT_EQ(m_grid.LeseText(2, 1), "");
+      });
+}
+
+TEST_F(GridAnsicht, AuswahllisteGibtDenGewaehltenEintragByteFuerByteZurueck) {
+  const std::string liste = Cp1252("ständig    \nVerk.1 add \naußerg.Last\n");
+  int knopfKlicks = 0;
+  m_dialog.Ordne(
+      IDC_GRID_EINWIRKUNGEN, [&knopfKlicks] { ++knopfKlicks; }, CKombiGrid::kZellKnopfKode);
+  Laufe(
+      [&liste](CKombiGrid& g) {
+        Raster(g, 1, 2);
+        g.SetzeSpaltenbreite(1, 2, 90);
+        g.SetzeAuswahlliste(1, 2, liste, "Verk.1 add ");
+      },
+      [&](CQtFenster& f) {
+        QTableView* t = Tabelle(f);
+        guihilfe::KlickeZellKnopf(t, 1, 2);
+        // The click reaches the dialog as notification 1144 of the grid, and opens the list;
+        // the cell keeps its value until an entry is picked.
+        EXPECT_EQ(knopfKlicks, 1);
+        QComboBox* auswahl = guihilfe::OffeneListe(t);
+        ASSERT_NE(auswahl, nullptr);
+        EXPECT_EQ(auswahl->count(), 3);
+        EXPECT_EQ(auswahl->currentText(), QStringLiteral("Verk.1 add "));
+        EXPECT_EQ(m_grid.Text(1, 2), "Verk.1 add ");
+        ASSERT_TRUE(guihilfe::KlickeEintrag(auswahl, guihilfe::Text("außerg.Last")));
+        EXPECT_EQ(m_grid.LeseText(1, 2), Cp1252("außerg.Last"));
+
+        guihilfe::KlickeZellKnopf(t, 1, 2);
+        auswahl = guihilfe::OffeneListe(t);
+        ASSERT_NE(auswahl, nullptr);
+        ASSERT_TRUE(guihilfe::KlickeEintrag(auswahl, guihilfe::Text("ständig    ")));
+        EXPECT_EQ(m_grid.LeseText(1, 2), Cp1252("ständig    "));  // four trailing blanks
+        EXPECT_EQ(knopfKlicks, 2);
+        EXPECT_FALSE(f.Dialog().Beendet());
+      });
+}
+
+TEST_F(GridAnsicht, TabWandertDurchDieZeileUndDannInDieNaechste) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 2, 3);
+        g.SetzeSpaltenbreite(2, 2, 0);  // hidden: Tab passes it
+        g.SetzeAktuelleZelle(1, 1);
+      },
+      [this](CQtFenster& f) {
+        QTableView* t = Tabelle(f);
+        auto aktuell = [t] {
+          return std::make_pair(t->currentIndex().row() + 1, t->currentIndex().column() + 1);
+        };
+        guihilfe::Tippe("7");
+        guihilfe::Taste(Qt::Key_Tab);  // commits the editor, then moves on
+        EXPECT_EQ(m_grid.Text(1, 1), "7");
+        EXPECT_EQ(aktuell(), std::make_pair(1, 3));
+        guihilfe::Taste(Qt::Key_Tab);
+        EXPECT_EQ(aktuell(), std::make_pair(2, 1));
+        guihilfe::Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(aktuell(), std::make_pair(1, 3));
+        guihilfe::Taste(Qt::Key_Tab);
+        guihilfe::Taste(Qt::Key_Tab);
+        guihilfe::Taste(Qt::Key_Tab);  // the last cell: it stays
+        EXPECT_EQ(aktuell(), std::make_pair(2, 3));
+        EXPECT_EQ(f.Fokus(), IDC_GRID_EINWIRKUNGEN);
+      });
+}
+
+TEST_F(GridAnsicht, EscapeImEditorVerwirftNurDieEingabe) {
+  const int ergebnis = Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 1, 1);
+        g.SetzeText(1, 1, "3");
+        g.SetzeAktuelleZelle(1, 1);
+      },
+      [this](CQtFenster& f) {
+        guihilfe::Tippe("9");
+        guihilfe::Taste(Qt::Key_Escape);
+        EXPECT_FALSE(f.Dialog().Beendet());
+        EXPECT_EQ(m_grid.LeseText(1, 1), "3");
+        guihilfe::Taste(Qt::Key_Escape);  // no editor open: the dialog's Escape
+        EXPECT_TRUE(f.Dialog().Beendet());
+      });
+  EXPECT_EQ(ergebnis, plattform::kIdAbbrechen);
+}
+
+// Widgets that Qt deletes later (cell editors, the windows' leftovers) are gone when the run
+// ends, though this host runs no event loop of its own.
+TEST_F(GridAnsicht, NachDemLaufBleibtKeinEditorZurueck) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 1, 1);
+        g.SetzeAuswahlliste(1, 1, "a\nb\n", "a");
+      },
+      [](CQtFenster& f) {
+        guihilfe::KlickeZellKnopf(Tabelle(f), 1, 1);
+        ASSERT_NE(guihilfe::OffeneListe(Tabelle(f)), nullptr);
+      });
+  int uebrig = 0;
+  for (QWidget* w : QApplication::allWidgets()) {
+    uebrig += qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QDialog*>(w) != nullptr;
+  }
+  EXPECT_EQ(uebrig, 0);
+  EXPECT_EQ(m_grid.Ansicht(), nullptr);  // the model outlives its view
+}
+
+}  // namespace

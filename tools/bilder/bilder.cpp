@@ -1,0 +1,99 @@
+// lastmix-bilder ORDNER DATEI: renders each of the five dialogs, filled from the data file, to a
+// PNG file in ORDNER, through the Qt backend and without a display (QT_QPA_PLATFORM=offscreen).
+// The main dialog shows the file's system 0; each code dialog shows the defaults of its code for
+// the file's actions, with verifications ticked and "LASTKOLLEKTIVE ERZEUGEN" pressed. The file
+// is only read. Messages go to stderr.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <string>
+
+#include "dialogs/lastkollektiv_dlg.h"
+#include "dialogs/norm_dlg.h"
+#include "host/projekt_datei.h"
+#include "host/speicher.h"
+#include "platform/meldung.h"
+#include "platform/qt/qt_anwendung.h"
+#include "platform/qt/qt_oberflaeche.h"
+
+namespace {
+
+// The window as a screen shows it: its client area below a plain title bar with the caption.
+QImage Bild(plattform::CQtFenster& fenster) {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const QImage inhalt = fenster.grab().toImage();
+  constexpr int kTitel = 22;
+  QImage bild(inhalt.width() + 2, inhalt.height() + kTitel + 1, QImage::Format_RGB32);
+  bild.fill(QColor(0x40, 0x50, 0x70));
+  QPainter maler(&bild);
+  QFont schrift = fenster.font();
+  schrift.setBold(true);
+  maler.setFont(schrift);
+  maler.setPen(Qt::white);
+  maler.drawText(QRect(8, 0, bild.width() - 16, kTitel), Qt::AlignVCenter | Qt::AlignLeft,
+                 fenster.windowTitle());
+  maler.drawImage(1, kTitel, inhalt);
+  return bild;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Aufruf: lastmix-bilder ORDNER DATEI\n");
+    return 64;
+  }
+  const QString ordner = QString::fromLocal8Bit(argv[1]);
+  std::string grund;
+  if (plattform::QtAnwendung(&grund) == nullptr) {
+    std::fprintf(stderr, "lastmix-bilder: %s\n", grund.c_str());
+    return 1;
+  }
+  CKombiDaten& daten = Speicher();
+  CDateiInhalt inhalt;
+  if (LeseProjektDatei(daten, argv[2], inhalt) != CLeseStatus::Gelesen) {
+    std::fprintf(stderr, "lastmix-bilder: Die Datei \"%s\" kann nicht gelesen werden.\n", argv[2]);
+    return 2;
+  }
+  QDir().mkpath(ordner);
+
+  plattform::CKonsolenMeldung konsole;
+  plattform::CMeldungsAnzeigeWahl meldungen(konsole);
+  plattform::CQtDialogSystem& system = plattform::QtDialogSystem();
+  plattform::SetzeDialogSystem(&system);
+  QString name;
+  bool gespeichert = true;
+  system.SetzeBeobachter([&](plattform::CQtFenster& fenster) {
+    if (auto* dialog = dynamic_cast<CNormDlg*>(&fenster.Dialog())) {
+      fenster.Befehl(dialog->ErzeugenId(), plattform::kKlick);
+    }
+    const QString pfad = ordner + "/" + name + ".png";
+    if (!Bild(fenster).save(pfad)) {
+      std::fprintf(stderr, "lastmix-bilder: %s kann nicht geschrieben werden\n",
+                   pfad.toLocal8Bit().constData());
+      gespeichert = false;
+    }
+    fenster.Befehl(plattform::kIdAbbrechen, plattform::kKlick);
+  });
+
+  name = "lastkollektive";
+  g_Norm = daten.m_Norm;
+  CLastkollektivDlg hauptdialog;
+  hauptdialog.m_nAnzLf = daten.m_NLf[0];
+  hauptdialog.DoModal();
+
+  const char* const namen[] = {"din1045", "din1045-1", "ec2", "sia162"};
+  for (int norm = 0; norm < 4; ++norm) {
+    name = namen[norm];
+    daten.m_Norm = norm;
+    g_Norm = norm;
+    daten.m_BeiwertGesetzt[0] = 0;
+    // Ultimate limit state and the first serviceability check, with gam G inf where offered.
+    for (int k = 0; k < 7; ++k) daten.m_Nachweis[0][k] = k == 0 || k == 2 || k == 6 ? 1 : 0;
+    FuehreNormDialog(norm, 0);
+  }
+  plattform::SetzeDialogSystem(nullptr);
+  return gespeichert ? 0 : 1;
+}
