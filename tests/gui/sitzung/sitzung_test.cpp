@@ -21,6 +21,7 @@
 #include "resource.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/ec2_beispiel.h"
 #include "support/temp_datei.h"
 
 namespace {
@@ -50,19 +51,7 @@ const std::string kEc2Datei =
     " 2\n 5 3 0\n 1 1 2 2 3\n 0 1 6\n 0 1 1\n 0 1 4\n 1 0 0 0 0 0 0\n"
     " 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
 
-const std::vector<std::string> kEc2Kollektive = {
-    "1.35*(1+2)",
-    "1.35*(1+2)+1.50*(3)",
-    "1.35*(1+2)+1.50*(4)",
-    "1.35*(1+2)+1.50*(3+4)",
-    "1.35*(1+2)+1.50*(5)",
-    "1.35*(1+2)+1.50*(3)+0.90*(5)",
-    "1.35*(1+2)+1.50*(4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(3+4)+0.90*(5)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3)",
-    "1.35*(1+2)+1.50*(5)+1.05*(4)",
-    "1.35*(1+2)+1.50*(5)+1.05*(3+4)",
-};
+const std::vector<std::string>& kEc2Kollektive = testhilfe::kEc2Grundkombinationen;
 
 const QString kHaupt = QString::number(IDD_LASTKOLLEKTIVE);
 const QString kEc2 = QString::number(IDD_EC2);
