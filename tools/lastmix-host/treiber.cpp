@@ -90,8 +90,10 @@ std::wstring CTreiber::Text(HWND fenster) {
 
 LRESULT CTreiber::Sende(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) const {
   DWORD_PTR ergebnis = 0;
-  if (!SendMessageTimeoutW(fenster, nachricht, w, l, SMTO_ABORTIFHUNG, 10000, &ergebnis)) {
-    Abbruch("keine Antwort auf eine Nachricht");
+  if (!SendMessageTimeoutW(fenster, nachricht, w, l, SMTO_NORMAL, 15000, &ergebnis)) {
+    const bool gibtEs = IsWindow(fenster) != FALSE;
+    Abbruch(std::string(gibtEs ? "" : "(Fenster weg) ") + "keine Antwort auf die Nachricht " + std::to_string(nachricht) + " (Fehler " +
+            std::to_string(GetLastError()) + ")");
   }
   return static_cast<LRESULT>(ergebnis);
 }

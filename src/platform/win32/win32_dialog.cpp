@@ -93,6 +93,7 @@ class CWin32Fenster : public CDialogFenster {
     const bool imDialog = msg.hwnd == m_hwnd || IsChild(m_hwnd, msg.hwnd) != FALSE;
     CTastenNachricht taste;
     if (imDialog && AlsTaste(msg, taste)) {
+      taste.fokus = ElementMitFokus();
       m_msg = &msg;
       const bool benutzt = m_dialog.PreTranslateMessage(taste);
       m_msg = nullptr;

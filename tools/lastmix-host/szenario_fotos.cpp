@@ -1,0 +1,4 @@
+#include "szenarien.h"
+namespace testhost {
+void SzenarioFotos(CUmgebung&) {}
+}
