@@ -3,6 +3,8 @@
 //   lastmix-host SZENARIO ORDNER [DATEN]   runs a scenario; exit 0 when every check held
 //   lastmix-host lies DATEI                prints what LeseLastmixDaten hands over
 //   lastmix-host speichere DATEI           opens the code dialog and confirms it unchanged
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -29,6 +31,15 @@ HWND Hauptfenster() {
   return hwnd;
 }
 
+// Creates the folder and the folders above it.
+void ErzeugeOrdner(const std::string& pfad) {
+  for (size_t i = 3; i <= pfad.size(); ++i) {
+    if (i == pfad.size() || pfad[i] == '/' || pfad[i] == '\\') {
+      CreateDirectoryA(pfad.substr(0, i).c_str(), nullptr);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,9 +50,12 @@ int main(int argc, char** argv) {
     return 64;
   }
   const std::string szenario = argv[1];
+  // Output as bytes: no "\r" before each "\n".
+  _setmode(_fileno(stdout), _O_BINARY);
   StarteWachhund(120);
   CUmgebung u;
   u.ordner = argv[2];
+  if (szenario != "lies" && szenario != "speichere") ErzeugeOrdner(u.ordner);
   if (argc > 3) u.daten = argv[3];
   for (int i = 2; i < argc; ++i) u.argumente.emplace_back(argv[i]);
   if (szenario == "exporte") {
