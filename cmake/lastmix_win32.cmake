@@ -11,7 +11,7 @@ set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++)
 
 # The Win32 backend.
 file(GLOB LASTMIX_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
-list(FILTER LASTMIX_WIN32_SOURCES EXCLUDE REGEX ".*/dll_main\\.cpp$")
+list(FILTER LASTMIX_WIN32_SOURCES EXCLUDE REGEX ".*/(dll_main|gx_geometrie)\\.cpp$")
 add_library(lastmix_win32 STATIC ${LASTMIX_WIN32_SOURCES})
 target_link_libraries(lastmix_win32 PUBLIC lastmix_core user32 gdi32)
 # The application object's start-up selects the backend.
