@@ -91,7 +91,7 @@ void CLastkollektivDlg::ZeigeEinwirkungen() {
   m_gridEinw.SetzeText(0, 1, "Ein-\nwirk.");
   m_gridEinw.SetzeText(0, 2, Cp1252("bestehend\naus den\nLastfällen"));
   m_gridEinw.SetzeText(0, 3, "Gruppe");
-  m_gridEinw.SetzeText(0, 4, "Teilsicher-\nheitsbeiwerte für");
+  m_gridEinw.SetzeText(0, 4, Cp1252("Teilsicher-\nheitsbeiwerte für"));
   m_gridEinw.SetzeText(0, 5, Cp1252("Kombinationsbeiwerte für"));
   d.SetzeGruppenListe(g_GruppenPuffer, "", 0);
   d.SetzeArtListe(g_Norm, g_ArtPuffer, "", 0);

@@ -43,6 +43,14 @@ void SzenarioGrid(CUmgebung& u) {
         Pruefe(t.Groesse(ew) == std::make_pair(3, 5), "Einwirkungs-Grid: 3 x 5");
         Pruefe(t.FokusId(d) == IDC_GRID_EINWIRKUNGEN, "der Fokus liegt nicht im Einwirkungs-Grid");
 
+        // The header texts, umlauts included.
+        const wchar_t* koepfe[] = {L"Ein-\nwirk.", L"bestehend\naus den\nLastfällen", L"Gruppe",
+                                   L"Teilsicher-\nheitsbeiwerte für", L"Kombinationsbeiwerte für"};
+        for (int s = 1; s <= 5; ++s) {
+          Pruefe(t.Zelle(ew, 0, s) == koepfe[s - 1],
+                 "Kopf der Spalte " + std::to_string(s) + ": " + U8(t.Zelle(ew, 0, s)));
+        }
+
         // Geometry: column 0 hidden, the widths and the header height of the fill.
         RECT r{};
         Pruefe(!t.ZellRechteck(ew, 1, 0, r), "die Spalte 0 ist nicht verborgen");

@@ -325,8 +325,16 @@ class CGxFenster final : public CKombiGridAnsicht {
       // Before a fill sets the mode: no bars.
       senkrecht = waagrecht = false;
     }
+    const bool warSenkrecht = (stil & WS_VSCROLL) != 0;
+    const bool warWaagrecht = (stil & WS_HSCROLL) != 0;
     ShowScrollBar(m_hwnd, SB_VERT, senkrecht ? TRUE : FALSE);
     ShowScrollBar(m_hwnd, SB_HORZ, waagrecht ? TRUE : FALSE);
+    // A bar that came or went changes the frame: the corner between the bars and the other bar
+    // are drawn anew.
+    if (warSenkrecht != senkrecht || warWaagrecht != waagrecht) {
+      SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     innen = Innen();
     const CGxAchse zeilen = Zeilen(innen.bottom);
     const CGxAchse spalten = Spalten(innen.right);
