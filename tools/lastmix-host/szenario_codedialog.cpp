@@ -61,6 +61,12 @@ void SzenarioCodeDialog(CUmgebung& u) {
           t.WarteBis([&] { return t.Groesse(kol).first > 1; }, "erzeugte Kollektive");
           erzeugt = t.Groesse(kol).first;
           for (int z = 1; z <= erzeugt; ++z) zeilen.push_back(t.Zelle(kol, z, 3));
+          // The last row lies below the visible part: the user scrolls to it.
+          RECT rechteck{};
+          Pruefe(!t.ZellRechteck(kol, erzeugt, 3, rechteck), "alle Zeilen sichtbar: kein Rollen");
+          t.KlickeZelle(kol, erzeugt, 3);
+          Pruefe(t.ZellRechteck(kol, erzeugt, 3, rechteck) && t.ZellRechteck(kol, 0, 3, rechteck),
+                 "die letzte Zeile und die Kopfzeile nach dem Rollen");
           t.KlickeZelle(fak, 1, 1);
           const auto start = t.Aktuell(fak);
           t.Taste(VK_RETURN);

@@ -102,6 +102,10 @@ void SzenarioGrid(CUmgebung& u) {
         t.WarteBis([&] { return t.Editor(lf) == nullptr; }, "Escape schließt den Editor");
         Pruefe(t.Zelle(lf, 4, 1) == alt && IsWindow(d), "Escape im Editor");
 
+        // Umlauts typed into a cell come back as they were typed.
+        t.Tippe(lf, 5, 1, L"3ä", true);
+        Pruefe(t.Zelle(lf, 5, 1) == L"3ä", "Umlaut in einer Zelle: " + U8(t.Zelle(lf, 5, 1)));
+
         // A click on a cell's button: WM_COMMAND 1144 to the dialog, and the list opens.
         g_dialogProzedur = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Mithoerer)));

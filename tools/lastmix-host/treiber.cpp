@@ -226,8 +226,15 @@ std::wstring CTreiber::Zelle(HWND grid, int zeile, int spalte) const {
 
 void CTreiber::KlickeZelle(HWND grid, int zeile, int spalte) const {
   RECT r{};
-  // Scroll with the scroll bar until the cell is in view, as a user would.
-  for (int versuch = 0; !ZellRechteck(grid, zeile, spalte, r); ++versuch) {
+  RECT innen{};
+  GetClientRect(grid, &innen);
+  // Scroll with the scroll bar until enough of the cell is in view, as a user would.
+  auto sichtbar = [&] {
+    if (!ZellRechteck(grid, zeile, spalte, r)) return false;
+    IntersectRect(&r, &r, &innen);
+    return r.bottom - r.top >= 6 && r.right - r.left >= 6;
+  };
+  for (int versuch = 0; !sichtbar(); ++versuch) {
     if (versuch > 2000) Abbruch("Zelle nicht sichtbar zu machen");
     PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
     PostMessageW(grid, WM_HSCROLL, SB_LINEDOWN, 0);
