@@ -7,7 +7,7 @@ set(LASTMIX_LINUX_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH
     "Linux build whose command line the interchange tests use")
 
 # Static runtime: the DLL and the host import only system DLLs.
-set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++)
+set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 
 # The Win32 backend.
 file(GLOB LASTMIX_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)

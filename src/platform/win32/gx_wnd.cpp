@@ -93,7 +93,12 @@ class CGxFenster final : public CKombiGridAnsicht {
         (m_editZeile > m_grid->Zeilen() || m_editSpalte > m_grid->Spalten())) {
       SchliesseEditor(false, false);
     }
-    Ordne();
+    // A value changes no geometry: it is only drawn anew.
+    if (op.art == Art::Wert || op.art == Art::Auswahlliste || op.art == Art::Eingabe) {
+      InvalidateRect(m_hwnd, nullptr, FALSE);
+    } else {
+      Ordne();
+    }
   }
 
   void UebernimmEditor(CKombiGrid& /*grid*/) override { SchliesseEditor(true, true); }
