@@ -112,7 +112,10 @@ HWND CTreiber::Dialog(const std::wstring& titel) const {
       [&] {
         suche.gefunden = nullptr;
         EnumThreadWindows(m_uiThread, &SucheDialog, reinterpret_cast<LPARAM>(&suche));
-        return suche.gefunden != nullptr;
+        if (suche.gefunden == nullptr) return false;
+        // Shown, and the focus given to one of its controls: the dialog is ready for the user.
+        HWND fokus = FokusFenster();
+        return fokus == suche.gefunden || IsChild(suche.gefunden, fokus) != FALSE;
       },
       "Fenster \"" + U8(titel) + "\"");
   return suche.gefunden;
@@ -234,12 +237,15 @@ void CTreiber::KlickeZelle(HWND grid, int zeile, int spalte) const {
     IntersectRect(&r, &r, &innen);
     return r.bottom - r.top >= 6 && r.right - r.left >= 6;
   };
-  for (int versuch = 0; !sichtbar(); ++versuch) {
-    if (versuch > 2000) Abbruch("Zelle nicht sichtbar zu machen");
-    PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
-    PostMessageW(grid, WM_HSCROLL, SB_LINEDOWN, 0);
-    Sleep(kTaktMs);
+  // The scroll bar's messages are sent, so that each step is done before the next look.
+  for (int runde = 0; runde < 2 && !sichtbar(); ++runde) {
+    const WPARAM art = runde == 0 ? SB_LINEDOWN : SB_LINEUP;
+    for (int schritt = 0; schritt < 2000 && !sichtbar(); ++schritt) {
+      Sende(grid, WM_VSCROLL, art, 0);
+      Sende(grid, WM_HSCROLL, art, 0);
+    }
   }
+  if (!sichtbar()) Abbruch("Zelle nicht sichtbar zu machen");
   r.bottom -= 1;  // the grid lines belong to the cell; click inside
   PosteKlick(grid, Mitte(r));
   WarteBis(

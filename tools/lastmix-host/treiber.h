@@ -33,7 +33,7 @@ class CTreiber {
   // Waits until cond holds (polling); was names it in the failure.
   void WarteBis(const std::function<bool()>& bedingung, const std::string& was) const;
 
-  // The enabled, visible dialog of the UI thread with this caption.
+  // The enabled, visible dialog of the UI thread with this caption, once the focus is in it.
   HWND Dialog(const std::wstring& titel) const;
   // Waits until the window is gone.
   void WarteZu(HWND fenster, const std::string& was) const;
