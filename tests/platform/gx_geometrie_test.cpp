@@ -91,9 +91,9 @@ TEST(GxAchse, TabZiel) {
     bool vorwaerts;
     std::pair<int, int> ziel;
   };
-  for (const Fall& f : {Fall{1, 1, true, {1, 2}}, Fall{1, 5, true, {2, 1}},
-                        Fall{5, 5, true, {5, 5}}, Fall{2, 1, false, {1, 5}},
-                        Fall{1, 1, false, {1, 1}}, Fall{3, 3, false, {3, 2}}}) {
+  for (const Fall& f :
+       {Fall{1, 1, true, {1, 2}}, Fall{1, 5, true, {2, 1}}, Fall{5, 5, true, {5, 5}},
+        Fall{2, 1, false, {1, 5}}, Fall{1, 1, false, {1, 1}}, Fall{3, 3, false, {3, 2}}}) {
     EXPECT_EQ(TabZiel(zeilen, spalten, f.zeile, f.spalte, f.vorwaerts), f.ziel)
         << f.zeile << "," << f.spalte << (f.vorwaerts ? " Tab" : " Umschalt+Tab");
   }

@@ -36,8 +36,8 @@ std::string MitNorm(const std::string& inhalt, int norm) {
 std::wstring W(const std::string& cp1252) {
   const std::string utf8 = Utf8(cp1252);
   if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring aus(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), aus.data(), n);
   return aus;
@@ -53,25 +53,25 @@ int BefehlLies(CUmgebung& u) {
 
 int BefehlSpeichere(CUmgebung& u) {
   const std::string pfad = u.argumente.at(0);
-  const int ergebnis = Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },
-                               [&](CTreiber& t) {
-                                 // The dialog's caption is the name of the stored code.
-                                 HWND dialog = nullptr;
-                                 t.WarteBis(
-                                     [&] {
-                                       for (const wchar_t* name :
-                                            {L"DIN 1045", L"DIN 1045-1", L"EC2", L"SIA 162"}) {
-                                         dialog = FindWindowW(L"#32770", name);
-                                         if (dialog != nullptr && IsWindowVisible(dialog)) {
-                                           return true;
-                                         }
-                                       }
-                                       return false;
-                                     },
-                                     "ein Vorschriften-Dialog");
-                                 t.Klicke(dialog, IDOK);
-                                 t.WarteZu(dialog, "Vorschriften-Dialog");
-                               });
+  const int ergebnis =
+      Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },
+              [&](CTreiber& t) {
+                // The dialog's caption is the name of the stored code.
+                HWND dialog = nullptr;
+                t.WarteBis(
+                    [&] {
+                      for (const wchar_t* name : {L"DIN 1045", L"DIN 1045-1", L"EC2", L"SIA 162"}) {
+                        dialog = FindWindowW(L"#32770", name);
+                        if (dialog != nullptr && IsWindowVisible(dialog)) {
+                          return true;
+                        }
+                      }
+                      return false;
+                    },
+                    "ein Vorschriften-Dialog");
+                t.Klicke(dialog, IDOK);
+                t.WarteZu(dialog, "Vorschriften-Dialog");
+              });
   std::printf("%d\n", ergebnis);
   std::fflush(stdout);
   return ergebnis > 0 ? 0 : 1;

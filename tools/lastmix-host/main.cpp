@@ -23,8 +23,8 @@ HWND Hauptfenster() {
   klasse.hInstance = GetModuleHandleW(nullptr);
   klasse.lpszClassName = L"LastmixTesthost";
   RegisterClassExW(&klasse);
-  HWND hwnd = CreateWindowExW(0, klasse.lpszClassName, L"Hauptprogramm", WS_OVERLAPPEDWINDOW, 0,
-                              0, 320, 200, nullptr, nullptr, klasse.hInstance, nullptr);
+  HWND hwnd = CreateWindowExW(0, klasse.lpszClassName, L"Hauptprogramm", WS_OVERLAPPEDWINDOW, 0, 0,
+                              320, 200, nullptr, nullptr, klasse.hInstance, nullptr);
   ShowWindow(hwnd, SW_SHOW);
   SetForegroundWindow(hwnd);
   SetActiveWindow(hwnd);
@@ -67,10 +67,14 @@ int main(int argc, char** argv) {
     if (szenario == "lies") return BefehlLies(u);
     if (szenario == "speichere") return BefehlSpeichere(u);
     const std::map<std::string, void (*)(CUmgebung&)> szenarien = {
-        {"lese", &SzenarioLese},           {"ausgaenge", &SzenarioAusgaenge},
-        {"pruefen", &SzenarioPruefen},     {"grid", &SzenarioGrid},
-        {"codedialog", &SzenarioCodeDialog}, {"vorlagen", &SzenarioVorlagen},
-        {"sitzung", &SzenarioSitzung},     {"fotos", &SzenarioFotos},
+        {"lese", &SzenarioLese},
+        {"ausgaenge", &SzenarioAusgaenge},
+        {"pruefen", &SzenarioPruefen},
+        {"grid", &SzenarioGrid},
+        {"codedialog", &SzenarioCodeDialog},
+        {"vorlagen", &SzenarioVorlagen},
+        {"sitzung", &SzenarioSitzung},
+        {"fotos", &SzenarioFotos},
     };
     auto gefunden = szenarien.find(szenario);
     if (gefunden == szenarien.end()) {

@@ -29,7 +29,8 @@ CUebergabe Lies(const CModul& modul, const std::string& pfad) {
   aus.ergebnis = modul.LeseLastmixDaten(&aus.norm, puffer.data(), &aus.zeilenLaenge,
                                         static_cast<int>(puffer.size()), pfad.c_str());
   for (int i = 0; i < aus.ergebnis && aus.zeilenLaenge > 0; ++i) {
-    const char* zeile = puffer.data() + static_cast<size_t>(i) * static_cast<size_t>(aus.zeilenLaenge);
+    const char* zeile =
+        puffer.data() + static_cast<size_t>(i) * static_cast<size_t>(aus.zeilenLaenge);
     aus.texte.emplace_back(zeile, strnlen(zeile, static_cast<size_t>(aus.zeilenLaenge)));
   }
   return aus;

@@ -23,22 +23,21 @@ void SzenarioCodeDialog(CUmgebung& u) {
     const std::string pfad = Pfad(u, "sia.lmx");
     SchreibeDatei(pfad, MitNorm(beispiel, 3));
     const std::string vorher = LeseDatei(pfad);
-    const int r = Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },
-                          [&](CTreiber& t) {
-                            HWND d = t.Dialog(L"SIA 162");
-                            for (int id : {IDC_SIA162_HAEUFIG, IDC_SIA162_NICHT_HAEUFIG,
-                                           IDC_SIA162_SELTEN}) {
-                              Pruefe(!IsWindowEnabled(GetDlgItem(d, id)),
-                                     "SIA 162: Kontrollkästchen " + std::to_string(id));
-                            }
-                            t.Haken(d, IDC_SIA162_TRAG_GK, true);
-                            t.Klicke(d, IDC_SIA162_ERZEUGEN);
-                            HWND kol = GetDlgItem(d, IDC_SIA162_KOLLEKTIVE);
-                            t.WarteBis([&] { return t.Groesse(kol).first > 0; },
-                                       "erzeugte Kollektive");
-                            t.Klicke(d, IDCANCEL);
-                            t.WarteZu(d, "SIA 162");
-                          });
+    const int r =
+        Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },
+                [&](CTreiber& t) {
+                  HWND d = t.Dialog(L"SIA 162");
+                  for (int id : {IDC_SIA162_HAEUFIG, IDC_SIA162_NICHT_HAEUFIG, IDC_SIA162_SELTEN}) {
+                    Pruefe(!IsWindowEnabled(GetDlgItem(d, id)),
+                           "SIA 162: Kontrollkästchen " + std::to_string(id));
+                  }
+                  t.Haken(d, IDC_SIA162_TRAG_GK, true);
+                  t.Klicke(d, IDC_SIA162_ERZEUGEN);
+                  HWND kol = GetDlgItem(d, IDC_SIA162_KOLLEKTIVE);
+                  t.WarteBis([&] { return t.Groesse(kol).first > 0; }, "erzeugte Kollektive");
+                  t.Klicke(d, IDCANCEL);
+                  t.WarteZu(d, "SIA 162");
+                });
     Pruefe(r == 0 && LeseDatei(pfad) == vorher, "SIA 162: Abbrechen");
   }
 

@@ -77,8 +77,8 @@ void SzenarioExporte(CUmgebung& u) {
   void* adressen[3] = {};
   for (int i = 0; i < 3; ++i) {
     auto nachName = reinterpret_cast<void*>(GetProcAddress(modul, namen[i]));
-    auto nachNummer = reinterpret_cast<void*>(
-        GetProcAddress(modul, MAKEINTRESOURCEA(static_cast<WORD>(i + 1))));
+    auto nachNummer =
+        reinterpret_cast<void*>(GetProcAddress(modul, MAKEINTRESOURCEA(static_cast<WORD>(i + 1))));
     Pruefe(nachName != nullptr, std::string("kein Export ") + namen[i]);
     Pruefe(nachName == nachNummer,
            std::string(namen[i]) + " liegt nicht auf Ordinalzahl " + std::to_string(i + 1));

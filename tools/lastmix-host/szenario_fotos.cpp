@@ -35,8 +35,8 @@ void Foto(HWND fenster, const std::string& datei) {
   kopf.biCompression = BI_RGB;
   const int zeile = (b * 3 + 3) / 4 * 4;
   std::vector<unsigned char> punkte(static_cast<size_t>(zeile * h));
-  GetDIBits(dc, bild, 0, static_cast<UINT>(h), punkte.data(),
-            reinterpret_cast<BITMAPINFO*>(&kopf), DIB_RGB_COLORS);
+  GetDIBits(dc, bild, 0, static_cast<UINT>(h), punkte.data(), reinterpret_cast<BITMAPINFO*>(&kopf),
+            DIB_RGB_COLORS);
   BITMAPFILEHEADER datei_kopf{};
   datei_kopf.bfType = 0x4D42;
   datei_kopf.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
@@ -99,9 +99,9 @@ void SzenarioFotos(CUmgebung& u) {
     const wchar_t* titel;
     const char* datei;
   };
-  for (const CCode& code : {CCode{0, L"DIN 1045", "4-din1045.bmp"},
-                            CCode{1, L"DIN 1045-1", "5-din1045-1.bmp"},
-                            CCode{3, L"SIA 162", "6-sia162.bmp"}}) {
+  for (const CCode& code :
+       {CCode{0, L"DIN 1045", "4-din1045.bmp"}, CCode{1, L"DIN 1045-1", "5-din1045-1.bmp"},
+        CCode{3, L"SIA 162", "6-sia162.bmp"}}) {
     const std::string pfad = Pfad(u, "code.lmx");
     SchreibeDatei(pfad, MitNorm(beispiel, code.norm));
     Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },

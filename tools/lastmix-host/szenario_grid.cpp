@@ -116,8 +116,9 @@ void SzenarioGrid(CUmgebung& u) {
         PostMessageW(ew, WM_LBUTTONDOWN, MK_LBUTTON, mitte);
         PostMessageW(ew, WM_LBUTTONUP, 0, mitte);
         t.WarteBis([&] { return g_knopfMeldungen == 1; }, "die Meldung 1144");
-        Pruefe(g_knopfId == IDC_GRID_EINWIRKUNGEN && g_knopfFenster == reinterpret_cast<LONG_PTR>(ew),
-               "1144 mit Nummer und Fenster des Grids");
+        Pruefe(
+            g_knopfId == IDC_GRID_EINWIRKUNGEN && g_knopfFenster == reinterpret_cast<LONG_PTR>(ew),
+            "1144 mit Nummer und Fenster des Grids");
         HWND liste = nullptr;
         t.WarteBis(
             [&] {

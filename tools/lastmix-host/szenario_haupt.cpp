@@ -27,20 +27,18 @@ void SzenarioAusgaenge(CUmgebung& u) {
   {
     const std::string pfad = Pfad(u, "neu.lmx");
     int norm = 2;
-    const int r = Sitzung([&] { return u.modul.Lastmix(0, 3, &norm, pfad.c_str()); },
-                          [&](CTreiber& t) {
-                            t.ErwarteMeldung(
-                                L"Sie haben in diesem System keine Einwirkungsnummern vergeben",
-                                IDOK);
-                            HWND d = t.Dialog(kHaupt);
-                            // Modal to the host's window.
-                            Pruefe(!IsWindowEnabled(u.hauptfenster),
-                                   "das Hauptfenster bleibt bedienbar");
-                            Pruefe(GetWindow(d, GW_OWNER) == u.hauptfenster,
-                                   "der Dialog gehört nicht zum Hauptfenster");
-                            t.Klicke(d, IDC_ALTE_DATEN);
-                            t.WarteZu(d, "Hauptdialog");
-                          });
+    const int r = Sitzung(
+        [&] { return u.modul.Lastmix(0, 3, &norm, pfad.c_str()); },
+        [&](CTreiber& t) {
+          t.ErwarteMeldung(L"Sie haben in diesem System keine Einwirkungsnummern vergeben", IDOK);
+          HWND d = t.Dialog(kHaupt);
+          // Modal to the host's window.
+          Pruefe(!IsWindowEnabled(u.hauptfenster), "das Hauptfenster bleibt bedienbar");
+          Pruefe(GetWindow(d, GW_OWNER) == u.hauptfenster,
+                 "der Dialog gehört nicht zum Hauptfenster");
+          t.Klicke(d, IDC_ALTE_DATEN);
+          t.WarteZu(d, "Hauptdialog");
+        });
     Pruefe(r == 0 && !Existiert(pfad), "alte Daten behalten ohne Datei");
     Pruefe(IsWindowEnabled(u.hauptfenster) != FALSE, "das Hauptfenster bleibt gesperrt");
   }
@@ -134,9 +132,10 @@ void SzenarioPruefen(CUmgebung& u) {
     int norm = 2;
     const int r = Sitzung([&] { return u.modul.Lastmix(1, 4, &norm, pfad.c_str()); },
                           [&](CTreiber& t) {
-                            t.ErwarteMeldung(L"Sie haben Anzahl der Lastfälle geändert!\n"
-                                             L"Sie müssen die Kombinationen neu bilden !",
-                                             IDOK);
+                            t.ErwarteMeldung(
+                                L"Sie haben Anzahl der Lastfälle geändert!\n"
+                                L"Sie müssen die Kombinationen neu bilden !",
+                                IDOK);
                           });
     Pruefe(r == -1 && norm == 2, "andere Lastfallzahl");
   }

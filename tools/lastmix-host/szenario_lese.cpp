@@ -54,9 +54,9 @@ void SzenarioLese(CUmgebung& u) {
     std::vector<char> puffer(static_cast<size_t>(w * n), '#');
     int norm = -1;
     int breite = 5;
-    const int r = Sitzung(
-        [&] { return lese(&norm, puffer.data(), &breite, w * n - 1, datei.c_str()); },
-        [&](CTreiber& t) { t.ErwarteMeldung(L"zu viele Kombinationen! Abbruch", IDOK); });
+    const int r =
+        Sitzung([&] { return lese(&norm, puffer.data(), &breite, w * n - 1, datei.c_str()); },
+                [&](CTreiber& t) { t.ErwarteMeldung(L"zu viele Kombinationen! Abbruch", IDOK); });
     Pruefe(r == -1 && breite == 0 && norm == -1, "zu kleiner Puffer");
     Pruefe(std::all_of(puffer.begin(), puffer.end(), [](char c) { return c == '#'; }),
            "der zu kleine Puffer wurde beschrieben");

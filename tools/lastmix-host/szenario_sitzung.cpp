@@ -44,7 +44,8 @@ void SzenarioSitzung(CUmgebung& u) {
 
         t.Klicke(d, IDC_KOMBINATIONEN);
         HWND c = t.Dialog(L"EC2");
-        Pruefe(!IsWindowEnabled(d), "der Hauptdialog bleibt unter dem Vorschriften-Dialog bedienbar");
+        Pruefe(!IsWindowEnabled(d),
+               "der Hauptdialog bleibt unter dem Vorschriften-Dialog bedienbar");
         HWND fak = GetDlgItem(c, IDC_EC2_FAKTOREN);
         HWND kol = GetDlgItem(c, IDC_EC2_KOLLEKTIVE);
         Pruefe(t.Groesse(fak).first == 2, "Faktor-Grid: zwei Einwirkungen");
@@ -68,8 +69,8 @@ void SzenarioSitzung(CUmgebung& u) {
         t.Klicke(d, IDOK);
         t.WarteZu(d, "Hauptdialog");
       });
-  Pruefe(r == erzeugt - 1, "gespeichert: " + std::to_string(r) + " statt " +
-                               std::to_string(erzeugt - 1));
+  Pruefe(r == erzeugt - 1,
+         "gespeichert: " + std::to_string(r) + " statt " + std::to_string(erzeugt - 1));
   const CUebergabe gelesen = Lies(u.modul, pfad);
   Pruefe(gelesen.ergebnis == r && gelesen.norm == 2, "LeseLastmixDaten nach dem Speichern");
   Pruefe(!gelesen.texte.empty() && gelesen.texte.front() == "1.00*(1)", "die bearbeitete Zeile");

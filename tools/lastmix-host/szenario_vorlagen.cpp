@@ -18,14 +18,14 @@ void Vergleiche(const CTreiber& t, HWND dialog, const plattform::CRcDialogVorlag
   Pruefe(CTreiber::Text(dialog) == titel, name + ": Titel " + U8(CTreiber::Text(dialog)));
   HWND kind = GetWindow(dialog, GW_CHILD);
   for (const plattform::CRcSteuerelement& e : vorlage.elemente) {
-    const std::string was = name + ", Element " + std::to_string(e.id) + " \"" +
-                            U8(W(e.text)) + "\"";
+    const std::string was =
+        name + ", Element " + std::to_string(e.id) + " \"" + U8(W(e.text)) + "\"";
     if (kind == nullptr) {
       Pruefe(false, was + " fehlt");
       return;
     }
-    Pruefe(GetDlgCtrlID(kind) == e.id, was + ": andere Nummer " +
-                                                      std::to_string(GetDlgCtrlID(kind)));
+    Pruefe(GetDlgCtrlID(kind) == e.id,
+           was + ": andere Nummer " + std::to_string(GetDlgCtrlID(kind)));
     wchar_t klasse[64] = {};
     GetClassNameW(kind, klasse, 64);
     Pruefe(_wcsicmp(klasse, W(e.klasse).c_str()) == 0, was + ": Klasse " + U8(klasse));
@@ -70,8 +70,9 @@ void SzenarioVorlagen(CUmgebung& u) {
     int vorlage;
     const wchar_t* titel;
   };
-  for (const CCode& code : {CCode{0, IDD_DIN1045, L"DIN 1045"}, CCode{1, IDD_DIN10451, L"DIN 1045-1"},
-                            CCode{2, IDD_EC2, L"EC2"}, CCode{3, IDD_SIA162, L"SIA 162"}}) {
+  for (const CCode& code :
+       {CCode{0, IDD_DIN1045, L"DIN 1045"}, CCode{1, IDD_DIN10451, L"DIN 1045-1"},
+        CCode{2, IDD_EC2, L"EC2"}, CCode{3, IDD_SIA162, L"SIA 162"}}) {
     const std::string pfad = Pfad(u, "vorlage-" + std::to_string(code.norm) + ".lmx");
     SchreibeDatei(pfad, MitNorm(beispiel, code.norm));
     const int r = Sitzung([&] { return u.modul.OnLastmix1(pfad.c_str()); },

@@ -69,8 +69,8 @@ void Abbruch(const std::string& was) {
 
 std::string U8(const std::wstring& text) {
   if (text.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                    nullptr, 0, nullptr, nullptr);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                    0, nullptr, nullptr);
   std::string aus(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), aus.data(), n,
                       nullptr, nullptr);
@@ -92,8 +92,8 @@ LRESULT CTreiber::Sende(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) const 
   DWORD_PTR ergebnis = 0;
   if (!SendMessageTimeoutW(fenster, nachricht, w, l, SMTO_NORMAL, 15000, &ergebnis)) {
     const bool gibtEs = IsWindow(fenster) != FALSE;
-    Abbruch(std::string(gibtEs ? "" : "(Fenster weg) ") + "keine Antwort auf die Nachricht " + std::to_string(nachricht) + " (Fehler " +
-            std::to_string(GetLastError()) + ")");
+    Abbruch(std::string(gibtEs ? "" : "(Fenster weg) ") + "keine Antwort auf die Nachricht " +
+            std::to_string(nachricht) + " (Fehler " + std::to_string(GetLastError()) + ")");
   }
   return static_cast<LRESULT>(ergebnis);
 }
@@ -136,8 +136,7 @@ CMeldungsFenster CTreiber::Meldung() const {
 
 void CTreiber::ErwarteMeldung(const std::wstring& text, int knopf) const {
   CMeldungsFenster meldung = Meldung();
-  Pruefe(meldung.text == text,
-         "Meldung \"" + U8(meldung.text) + "\" statt \"" + U8(text) + "\"");
+  Pruefe(meldung.text == text, "Meldung \"" + U8(meldung.text) + "\" statt \"" + U8(text) + "\"");
   Antworte(meldung, knopf);
 }
 
@@ -351,9 +350,8 @@ int Sitzung(const std::function<int()>& aufruf, const std::function<void(CTreibe
 }
 
 void StarteWachhund(DWORD sekunden) {
-  HANDLE faden = CreateThread(nullptr, 0, &Wachhund,
-                              reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(sekunden)), 0,
-                              nullptr);
+  HANDLE faden = CreateThread(
+      nullptr, 0, &Wachhund, reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(sekunden)), 0, nullptr);
   if (faden != nullptr) CloseHandle(faden);
 }
 

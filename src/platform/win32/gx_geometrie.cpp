@@ -105,8 +105,8 @@ int CGxAchse::LetzterGezeigter() const {
   return 0;
 }
 
-std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int zeile,
-                            int spalte, bool vorwaerts) {
+std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int zeile, int spalte,
+                            bool vorwaerts) {
   const int schritt = vorwaerts ? 1 : -1;
   const int s = spalten.Naechster(spalte, schritt);
   if (s != spalte) return {zeile, s};

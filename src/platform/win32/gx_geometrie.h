@@ -52,7 +52,7 @@ class CGxAchse {
 
 // The cell that Tab (vorwaerts) or Shift+Tab moves to from (zeile, spalte): along the row, then
 // to the start of the next row (the end of the previous one); the last cell stays where it is.
-std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int zeile,
-                            int spalte, bool vorwaerts);
+std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int zeile, int spalte,
+                            bool vorwaerts);
 
 }  // namespace plattform

@@ -80,8 +80,7 @@ class CGxFenster final : public CKombiGridAnsicht {
         }
         break;
       case Art::AktuelleZelle:
-        if (m_editor != Editor::Keiner &&
-            (op.zeile != m_editZeile || op.spalte != m_editSpalte)) {
+        if (m_editor != Editor::Keiner && (op.zeile != m_editZeile || op.spalte != m_editSpalte)) {
           SchliesseEditor(true, false);
         }
         ZeigeZelle(op.zeile, op.spalte);
@@ -386,15 +385,30 @@ class CGxFenster final : public CKombiGridAnsicht {
     info.fMask = SIF_TRACKPOS;
     GetScrollInfo(m_hwnd, balken, &info);
     switch (art) {
-      case SB_LINEUP: Rolle(balken, -1); break;
-      case SB_LINEDOWN: Rolle(balken, 1); break;
-      case SB_PAGEUP: Rolle(balken, -seite); break;
-      case SB_PAGEDOWN: Rolle(balken, seite); break;
-      case SB_TOP: Rolle(balken, -achse.Anzahl()); break;
-      case SB_BOTTOM: Rolle(balken, achse.Anzahl()); break;
+      case SB_LINEUP:
+        Rolle(balken, -1);
+        break;
+      case SB_LINEDOWN:
+        Rolle(balken, 1);
+        break;
+      case SB_PAGEUP:
+        Rolle(balken, -seite);
+        break;
+      case SB_PAGEDOWN:
+        Rolle(balken, seite);
+        break;
+      case SB_TOP:
+        Rolle(balken, -achse.Anzahl());
+        break;
+      case SB_BOTTOM:
+        Rolle(balken, achse.Anzahl());
+        break;
       case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: Rolle(balken, info.nTrackPos - achse.Erste()); break;
-      default: break;
+      case SB_THUMBPOSITION:
+        Rolle(balken, info.nTrackPos - achse.Erste());
+        break;
+      default:
+        break;
     }
   }
 
@@ -407,8 +421,8 @@ class CGxFenster final : public CKombiGridAnsicht {
     HBITMAP bild = CreateCompatibleBitmap(ziel, std::max<LONG>(innen.right, 1),
                                           std::max<LONG>(innen.bottom, 1));
     HGDIOBJ altesBild = SelectObject(dc, bild);
-    HGDIOBJ alteSchrift = SelectObject(
-        dc, m_schrift != nullptr ? m_schrift : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ alteSchrift =
+        SelectObject(dc, m_schrift != nullptr ? m_schrift : GetStockObject(DEFAULT_GUI_FONT));
     FillRect(dc, &innen, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     if (m_grid != nullptr) ZeichneZellen(dc, innen);
@@ -542,12 +556,24 @@ class CGxFenster final : public CKombiGridAnsicht {
         Bewege(nz, ns);
         break;
       }
-      case VK_LEFT: Bewege(z, spalten.Naechster(s, -1)); break;
-      case VK_RIGHT: Bewege(z, spalten.Naechster(s, 1)); break;
-      case VK_UP: Bewege(zeilen.Naechster(z, -1), s); break;
-      case VK_DOWN: Bewege(zeilen.Naechster(z, 1), s); break;
-      case VK_PRIOR: Bewege(std::max(z - seite, zeilen.ErsterGezeigter()), s); break;
-      case VK_NEXT: Bewege(std::min(z + seite, zeilen.LetzterGezeigter()), s); break;
+      case VK_LEFT:
+        Bewege(z, spalten.Naechster(s, -1));
+        break;
+      case VK_RIGHT:
+        Bewege(z, spalten.Naechster(s, 1));
+        break;
+      case VK_UP:
+        Bewege(zeilen.Naechster(z, -1), s);
+        break;
+      case VK_DOWN:
+        Bewege(zeilen.Naechster(z, 1), s);
+        break;
+      case VK_PRIOR:
+        Bewege(std::max(z - seite, zeilen.ErsterGezeigter()), s);
+        break;
+      case VK_NEXT:
+        Bewege(std::min(z + seite, zeilen.LetzterGezeigter()), s);
+        break;
       case VK_HOME:
         Bewege(strg ? zeilen.ErsterGezeigter() : z, spalten.ErsterGezeigter());
         break;
@@ -615,8 +641,8 @@ class CGxFenster final : public CKombiGridAnsicht {
   // ---- the cell editors -------------------------------------------------------------------------
   void Unterklasse(HWND editor, WNDPROC& alt) {
     SetWindowLongPtrW(editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    alt = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditorProzedur)));
+    alt = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditorProzedur)));
   }
 
   void RueckeEditor() {
@@ -659,9 +685,9 @@ class CGxFenster final : public CKombiGridAnsicht {
   void OeffneListe(bool aufklappen) {
     if (!HatAktuelle() || !AktuellIstListe()) return;
     if (m_liste == nullptr) {
-      m_liste = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                                0, 0, 0, m_hwnd, reinterpret_cast<HMENU>(kListeId), Instanz(),
-                                nullptr);
+      m_liste =
+          CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
+                          m_hwnd, reinterpret_cast<HMENU>(kListeId), Instanz(), nullptr);
       if (m_liste == nullptr) return;
       Unterklasse(m_liste, m_listeAlt);
       SendMessageW(m_liste, WM_SETFONT, reinterpret_cast<WPARAM>(m_schrift), FALSE);
@@ -725,7 +751,8 @@ class CGxFenster final : public CKombiGridAnsicht {
     const bool hatteFokus = GetFocus() == editor;
     ShowWindow(editor, SW_HIDE);
     if (hatteFokus && fokusZurueck) SetFocus(m_hwnd);
-    if (uebernehmen && hatWert && m_grid != nullptr) m_grid->Eingabe(m_editZeile, m_editSpalte, wert);
+    if (uebernehmen && hatWert && m_grid != nullptr)
+      m_grid->Eingabe(m_editZeile, m_editSpalte, wert);
     InvalidateRect(m_hwnd, nullptr, FALSE);
   }
 

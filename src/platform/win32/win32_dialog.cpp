@@ -81,9 +81,15 @@ class CWin32Fenster : public CDialogFenster {
     MSG msg = *m_msg;
     msg.wParam = static_cast<WPARAM>(nachricht.taste);
     switch (nachricht.art) {
-      case CTastenNachricht::Art::Gedrueckt: msg.message = WM_KEYDOWN; break;
-      case CTastenNachricht::Art::Zeichen: msg.message = WM_CHAR; break;
-      case CTastenNachricht::Art::Losgelassen: msg.message = WM_KEYUP; break;
+      case CTastenNachricht::Art::Gedrueckt:
+        msg.message = WM_KEYDOWN;
+        break;
+      case CTastenNachricht::Art::Zeichen:
+        msg.message = WM_CHAR;
+        break;
+      case CTastenNachricht::Art::Losgelassen:
+        msg.message = WM_KEYUP;
+        break;
     }
     return IsDialogMessageW(m_hwnd, &msg) != FALSE;
   }
@@ -111,10 +117,17 @@ class CWin32Fenster : public CDialogFenster {
  private:
   static bool AlsTaste(const MSG& msg, CTastenNachricht& taste) {
     switch (msg.message) {
-      case WM_KEYDOWN: taste.art = CTastenNachricht::Art::Gedrueckt; break;
-      case WM_CHAR: taste.art = CTastenNachricht::Art::Zeichen; break;
-      case WM_KEYUP: taste.art = CTastenNachricht::Art::Losgelassen; break;
-      default: return false;
+      case WM_KEYDOWN:
+        taste.art = CTastenNachricht::Art::Gedrueckt;
+        break;
+      case WM_CHAR:
+        taste.art = CTastenNachricht::Art::Zeichen;
+        break;
+      case WM_KEYUP:
+        taste.art = CTastenNachricht::Art::Losgelassen;
+        break;
+      default:
+        return false;
     }
     taste.taste = static_cast<int>(msg.wParam);
     return true;
@@ -216,7 +229,8 @@ Antwort CWin32Meldung::Zeige(std::string_view text, Knoepfe knoepfe) {
   parameter.hInstance = Modul();
   parameter.lpszText = inhalt.c_str();
   parameter.lpszCaption = titel.c_str();
-  parameter.dwStyle = knoepfe == Knoepfe::Ok ? MB_OK | MB_ICONEXCLAMATION : MB_YESNO | MB_ICONQUESTION;
+  parameter.dwStyle =
+      knoepfe == Knoepfe::Ok ? MB_OK | MB_ICONEXCLAMATION : MB_YESNO | MB_ICONQUESTION;
   if (parameter.hwndOwner == nullptr) parameter.dwStyle |= MB_TASKMODAL;
   parameter.dwLanguageId = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
   const int antwort = MessageBoxIndirectW(&parameter);
