@@ -48,7 +48,7 @@ std::vector<int> CVarianten::Lastfaelle(std::uint64_t k) const {
   std::vector<int> aus;
   if (k < 1 || k > Anzahl()) return aus;
   if (m_art == kArtAlternativ) {
-    aus.push_back(m_lastfaelle[k - 1]);
+    aus.push_back(m_lastfaelle[static_cast<size_t>(k - 1)]);
     return aus;
   }
   for (size_t i = 0; i < m_lastfaelle.size(); ++i) {

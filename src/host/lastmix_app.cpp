@@ -3,6 +3,10 @@
 #include "platform/dialog.h"
 #include "platform/meldung.h"
 
+#if defined(_WIN32)
+#include "platform/win32/win32_start.h"
+#endif
+
 namespace {
 
 CStandardOberflaeche g_standard;
@@ -12,6 +16,10 @@ CStandardOberflaeche g_standard;
 void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche) { g_standard = oberflaeche; }
 
 bool CLastmixApp::InitInstance() {
+#if defined(_WIN32)
+  // Inside Lastmix.dll: the grid window class "GXWnd", Win32 dialogs and message boxes.
+  plattform::win32::Starte();
+#endif
   // The build's own dialogs and message boxes, unless the process has chosen others.
   if (g_standard.dialoge != nullptr && plattform::DialogSystem() == nullptr) {
     plattform::SetzeDialogSystem(g_standard.dialoge());
@@ -23,7 +31,12 @@ bool CLastmixApp::InitInstance() {
   return true;
 }
 
-int CLastmixApp::ExitInstance() { return 0; }
+int CLastmixApp::ExitInstance() {
+#if defined(_WIN32)
+  plattform::win32::Beende();
+#endif
+  return 0;
+}
 
 namespace {
 

@@ -1,0 +1,51 @@
+# The Windows module Lastmix.dll (32 bit), its Win32 backend and the test host lastmix-host.exe,
+# cross-built with mingw-w64 (cmake/toolchain-mingw-i686.cmake, preset win32). Included by the top
+# CMakeLists.txt in place of the Linux module, the command line and the unit tests.
+
+option(LASTMIX_WINE_TESTS "Run the Windows module's tests under wine" ON)
+set(LASTMIX_LINUX_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH
+    "Linux build whose command line the interchange tests use")
+
+# Static runtime: the DLL and the host import only system DLLs.
+set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+
+# The Win32 backend.
+file(GLOB LASTMIX_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+list(FILTER LASTMIX_WIN32_SOURCES EXCLUDE REGEX ".*/(dll_main|gx_geometrie)\\.cpp$")
+add_library(lastmix_win32 STATIC ${LASTMIX_WIN32_SOURCES})
+target_link_libraries(lastmix_win32 PUBLIC lastmix_core user32 gdi32)
+# The application object's start-up selects the backend.
+target_link_libraries(lastmix_host PUBLIC lastmix_win32)
+
+# The dialog templates, compiled by windres (the script keeps #pragma code_page(1252)).
+set(LASTMIX_RES_OBJ ${CMAKE_BINARY_DIR}/generated/lastmix_res.o)
+add_custom_command(
+  OUTPUT ${LASTMIX_RES_OBJ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${CMAKE_RC_COMPILER} -I ${CMAKE_SOURCE_DIR}/res -O coff
+          -i ${CMAKE_SOURCE_DIR}/res/lastmix.rc -o ${LASTMIX_RES_OBJ}
+  DEPENDS res/lastmix.rc res/resource.h
+  COMMENT "Compiling the dialog templates")
+
+# The module. Only the three exports of the .def file are visible, at ordinals 1 to 3.
+add_library(lastmix SHARED src/host/exporte.cpp src/platform/win32/dll_main.cpp
+                           src/host/lastmix.def ${LASTMIX_RES_OBJ})
+set_source_files_properties(${LASTMIX_RES_OBJ} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+target_link_libraries(lastmix PRIVATE lastmix_host)
+target_link_options(lastmix PRIVATE ${LASTMIX_WIN32_STATISCH} -Wl,--no-undefined)
+set_target_properties(lastmix PROPERTIES
+  OUTPUT_NAME Lastmix PREFIX "" IMPORT_PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The test host: loads Lastmix.dll by name and drives its dialogs as a user would.
+file(GLOB LASTMIX_TESTHOST_SOURCES CONFIGURE_DEPENDS tools/lastmix-host/*.cpp)
+add_executable(lastmix_testhost ${LASTMIX_TESTHOST_SOURCES})
+target_link_libraries(lastmix_testhost PRIVATE lastmix_platform user32 gdi32)
+target_link_options(lastmix_testhost PRIVATE ${LASTMIX_WIN32_STATISCH})
+set_target_properties(lastmix_testhost PROPERTIES
+  OUTPUT_NAME lastmix-host RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(lastmix_testhost lastmix)
+
+if(LASTMIX_WINE_TESTS)
+  enable_testing()
+  add_subdirectory(tests/wine)
+endif()

@@ -1,0 +1,141 @@
+// The grid window "GXWnd" in the main dialog: widths, heights and the hidden column as the model
+// says, keyboard and mouse navigation, Tab kept inside the grid, Escape in a cell editor, and the
+// notification 1144 to the dialog when a cell's button is clicked.
+#include "platform/win32/gx_nachrichten.h"
+#include "resource.h"
+#include "szenarien.h"
+#include "treiber.h"
+
+namespace testhost {
+
+namespace {
+
+WNDPROC g_dialogProzedur = nullptr;
+volatile LONG g_knopfMeldungen = 0;
+volatile LONG g_knopfId = 0;
+volatile LONG_PTR g_knopfFenster = 0;
+
+LRESULT CALLBACK Mithoerer(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
+  if (nachricht == WM_COMMAND && HIWORD(w) == plattform::gx::kZellKnopf) {
+    g_knopfId = LOWORD(w);
+    g_knopfFenster = l;
+    InterlockedIncrement(&g_knopfMeldungen);
+  }
+  return CallWindowProcW(g_dialogProzedur, hwnd, nachricht, w, l);
+}
+
+int Breite(const RECT& r) { return r.right - r.left; }
+int Hoehe(const RECT& r) { return r.bottom - r.top; }
+
+}  // namespace
+
+void SzenarioGrid(CUmgebung& u) {
+  const std::string pfad = Pfad(u, "grid.lmx");
+  SchreibeDatei(pfad, LeseDatei(u.daten + "\\ec2_beispiel_erzeugt.lmx"));
+  const std::string vorher = LeseDatei(pfad);
+  int norm = 2;
+  Sitzung(
+      [&] { return u.modul.Lastmix(0, 5, &norm, pfad.c_str()); },
+      [&](CTreiber& t) {
+        HWND d = t.Dialog(L"Lastkollektive");
+        HWND lf = GetDlgItem(d, IDC_GRID_LASTFAELLE);
+        HWND ew = GetDlgItem(d, IDC_GRID_EINWIRKUNGEN);
+        Pruefe(t.Groesse(ew) == std::make_pair(3, 5), "Einwirkungs-Grid: 3 x 5");
+        Pruefe(t.FokusId(d) == IDC_GRID_EINWIRKUNGEN, "der Fokus liegt nicht im Einwirkungs-Grid");
+
+        // The header texts, umlauts included.
+        const wchar_t* koepfe[] = {L"Ein-\nwirk.", L"bestehend\naus den\nLastfällen", L"Gruppe",
+                                   L"Teilsicher-\nheitsbeiwerte für", L"Kombinationsbeiwerte für"};
+        for (int s = 1; s <= 5; ++s) {
+          Pruefe(t.Zelle(ew, 0, s) == koepfe[s - 1],
+                 "Kopf der Spalte " + std::to_string(s) + ": " + U8(t.Zelle(ew, 0, s)));
+        }
+
+        // Geometry: column 0 hidden, the widths and the header height of the fill.
+        RECT r{};
+        Pruefe(!t.ZellRechteck(ew, 1, 0, r), "die Spalte 0 ist nicht verborgen");
+        const int breiten[] = {35, 75, 75, 110, 140};
+        for (int s = 1; s <= 4; ++s) {
+          Pruefe(t.ZellRechteck(ew, 1, s, r) && Breite(r) == breiten[s - 1],
+                 "Breite der Spalte " + std::to_string(s) + ": " + std::to_string(Breite(r)));
+        }
+        Pruefe(t.ZellRechteck(ew, 0, 1, r) && Hoehe(r) == 50 && r.top == 0, "Kopfzeile 50 hoch");
+        Pruefe(t.ZellRechteck(ew, 1, 1, r) && Hoehe(r) == 19 && r.top == 50 && r.left == 0,
+               "Zeile 1 unter der Kopfzeile");
+        Pruefe(t.ZellRechteck(lf, 1, 0, r) && Breite(r) == 64, "Zeilenköpfe des Lastfall-Grids");
+        Pruefe(t.ZellRechteck(ew, 1, 3, r) && t.ZellRechteck(ew, 1, 3, r, true),
+               "Auswahlknopf der Gruppenzelle");
+        Pruefe(!t.ZellRechteck(ew, 1, 2, r, true), "Knopf an einer Textzelle");
+
+        // Keyboard: the hidden column is skipped, Tab moves along the row and stays in the grid.
+        auto erwarte = [&](HWND g, int z, int s, const char* was) {
+          t.WarteBis([&] { return t.Aktuell(g) == std::make_pair(z, s); }, was);
+        };
+        // (A click on the current cell would open its editor: come from another cell.)
+        t.KlickeZelle(ew, 2, 1);
+        t.Taste(VK_UP);
+        erwarte(ew, 1, 1, "Auf");
+        t.Taste(VK_LEFT);
+        t.Taste(VK_RIGHT);
+        erwarte(ew, 1, 2, "Links an der verborgenen Spalte, dann Rechts");
+        t.Taste(VK_DOWN);
+        erwarte(ew, 2, 2, "Ab");
+        t.Taste(VK_END);
+        erwarte(ew, 2, 5, "Ende");
+        t.Taste(VK_TAB);
+        erwarte(ew, 3, 1, "Tab am Zeilenende");
+        Pruefe(t.FokusId(d) == IDC_GRID_EINWIRKUNGEN, "Tab verließ das Grid");
+        t.Taste(VK_HOME);
+        t.Taste(VK_UP);
+        erwarte(ew, 2, 1, "Pos1, Auf");
+
+        // The mouse makes a cell current; Tab in the load-case grid moves down its one column.
+        t.KlickeZelle(lf, 2, 1);
+        t.Taste(VK_TAB);
+        erwarte(lf, 3, 1, "Tab im Lastfall-Grid");
+        Pruefe(t.FokusId(d) == IDC_GRID_LASTFAELLE, "Tab verließ das Lastfall-Grid");
+
+        // Escape in a cell editor drops the edit and leaves the dialog open.
+        const std::wstring alt = t.Zelle(lf, 4, 1);
+        t.Tippe(lf, 4, 1, L"9", false);
+        t.Taste(VK_ESCAPE);
+        t.WarteBis([&] { return t.Editor(lf) == nullptr; }, "Escape schließt den Editor");
+        Pruefe(t.Zelle(lf, 4, 1) == alt && IsWindow(d), "Escape im Editor");
+
+        // Umlauts typed into a cell come back as they were typed.
+        t.Tippe(lf, 5, 1, L"3ä", true);
+        Pruefe(t.Zelle(lf, 5, 1) == L"3ä", "Umlaut in einer Zelle: " + U8(t.Zelle(lf, 5, 1)));
+
+        // A click on a cell's button: WM_COMMAND 1144 to the dialog, and the list opens.
+        g_dialogProzedur = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Mithoerer)));
+        const std::wstring gruppe = t.Zelle(ew, 2, 3);
+        t.KlickeZelle(ew, 2, 3);
+        Pruefe(t.ZellRechteck(ew, 2, 3, r, true), "Knopf der Zelle 2,3");
+        const LPARAM mitte = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        PostMessageW(ew, WM_LBUTTONDOWN, MK_LBUTTON, mitte);
+        PostMessageW(ew, WM_LBUTTONUP, 0, mitte);
+        t.WarteBis([&] { return g_knopfMeldungen == 1; }, "die Meldung 1144");
+        Pruefe(
+            g_knopfId == IDC_GRID_EINWIRKUNGEN && g_knopfFenster == reinterpret_cast<LONG_PTR>(ew),
+            "1144 mit Nummer und Fenster des Grids");
+        HWND liste = nullptr;
+        t.WarteBis(
+            [&] {
+              liste = t.Editor(ew);
+              return liste != nullptr && t.Sende(liste, CB_GETDROPPEDSTATE, 0, 0) != 0;
+            },
+            "die aufgeklappte Liste");
+        t.Taste(VK_ESCAPE);
+        t.WarteBis([&] { return t.Sende(liste, CB_GETDROPPEDSTATE, 0, 0) == 0; },
+                   "Escape klappt die Liste zu");
+        Pruefe(t.Zelle(ew, 2, 3) == gruppe && IsWindow(d), "Escape in der Liste");
+        SetWindowLongPtrW(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProzedur));
+
+        t.Klicke(d, IDC_ALTE_DATEN);
+        t.WarteZu(d, "Hauptdialog");
+      });
+  Pruefe(LeseDatei(pfad) == vorher, "die Datei wurde verändert");
+}
+
+}  // namespace testhost
