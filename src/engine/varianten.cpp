@@ -60,7 +60,7 @@ std::vector<int> CVarianten::Lastfaelle(std::uint64_t k) const {
 int CVarianten::Lastfaelle(std::uint64_t k, int (&aus)[64]) const {
   if (k < 1 || k > Anzahl()) return 0;
   if (m_art == kArtAlternativ) {
-    aus[0] = m_lastfaelle[k - 1];
+    aus[0] = m_lastfaelle[static_cast<size_t>(k - 1)];
     return 1;
   }
   int n = 0;
