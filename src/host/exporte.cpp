@@ -25,7 +25,7 @@ extern "C" LASTMIX_API int LeseLastmixDaten(int* pNorm, char* puffer, int* pZeil
   WaehleProjekt(pfad);
   CKombiDaten& daten = Speicher();
   CUebergabe uebergabe = LeseUebergabe(daten, pfad);
-  if (uebergabe.status != CUebergabe::Status::Gelesen) return -1;
+  if (uebergabe.status != CLeseStatus::Gelesen) return -1;
   const long long w = uebergabe.zeilenLaenge;
   const auto n = static_cast<long long>(uebergabe.texte.size());
   if (w * n > pufferGroesse) {

@@ -13,17 +13,8 @@ long long ZeilenLaenge(const std::vector<const std::string*>& texte) {
 CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad) {
   CUebergabe ergebnis;
   CDateiInhalt inhalt;
-  switch (LeseProjektDatei(daten, pfad, inhalt)) {
-    case CLeseStatus::KeineDatei:
-      ergebnis.status = CUebergabe::Status::KeineDatei;
-      return ergebnis;
-    case CLeseStatus::Abgelehnt:
-      ergebnis.status = CUebergabe::Status::Abgelehnt;
-      return ergebnis;
-    case CLeseStatus::Gelesen:
-      break;
-  }
-  ergebnis.status = CUebergabe::Status::Gelesen;
+  ergebnis.status = LeseProjektDatei(daten, pfad, inhalt);
+  if (ergebnis.status != CLeseStatus::Gelesen) return ergebnis;
   ergebnis.texte.reserve(static_cast<size_t>(inhalt.summe));
   for (int s = 0; s < kSysteme; ++s) {
     if (!inhalt.koerper[s]) continue;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "host/projekt_datei.h"
 #include "store/kombi_daten.h"
 
 struct CUebergabe {
-  enum class Status { Gelesen, KeineDatei, Abgelehnt };
-  Status status = Status::KeineDatei;
+  CLeseStatus status = CLeseStatus::KeineDatei;
   std::vector<const std::string*> texte;  // point into the store
   long long zeilenLaenge = 0;             // smallest multiple of 10 above the longest text + 1
 };

@@ -13,6 +13,7 @@
 #include "platform/zeichensatz.h"
 #include "resource.h"
 #include "store/datei.h"
+#include "support/gespeichert.h"
 #include "support/ec2_beispiel.h"
 #include "support/temp_datei.h"
 
@@ -56,16 +57,7 @@ class LastmixDialog : public testing::Test {
   std::string Datei() const { return testhilfe::LeseDateiText(m_pfad); }
   bool DateiDa() const { return std::filesystem::exists(m_pfad); }
   // The store as the file on disk holds it.
-  std::unique_ptr<CKombiDaten> Gespeichert() const {
-    auto d = std::make_unique<CKombiDaten>();
-    std::FILE* f = std::fopen(m_pfad.c_str(), "r");
-    EXPECT_NE(f, nullptr);
-    if (f != nullptr) {
-      LeseDatei(*d, f);
-      std::fclose(f);
-    }
-    return d;
-  }
+  std::unique_ptr<CKombiDaten> Gespeichert() const { return testhilfe::GespeicherteDaten(m_pfad); }
   std::vector<std::string> Meldungen() const { return m_system->Texte(); }
   void KeineSkriptFehler() const {
     for (const auto& f : m_system->fehler()) ADD_FAILURE() << f;
@@ -344,11 +336,7 @@ TEST_F(LastmixDialog, AnderesProjektBringtKeineDatenMit) {
   plattform::CSkriptSystem system(CSkript().Klicke(kIdOk));
   plattform::CSkriptWahl wahl(system);
   EXPECT_EQ(::Lastmix(0, 5, &norm, neu.c_str()), 0);
-  auto d = std::make_unique<CKombiDaten>();
-  std::FILE* f = std::fopen(neu.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  LeseDatei(*d, f);
-  std::fclose(f);
+  auto d = testhilfe::GespeicherteDaten(neu);
   EXPECT_EQ(d->m_NEinw[0], 0);  // nothing of the first project
   EXPECT_EQ(d->m_Gruppe[0][2], 0);
 }

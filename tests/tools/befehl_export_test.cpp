@@ -10,6 +10,7 @@
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
+#include "support/gespeichert.h"
 #include "support/json.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"
@@ -82,12 +83,7 @@ struct Gespeichert {
 };
 
 std::vector<Gespeichert> LeseGespeichert(const std::string& pfad, int s, int& nLf) {
-  auto daten = std::make_unique<CKombiDaten>();
-  std::FILE* f = std::fopen(pfad.c_str(), "r");
-  EXPECT_NE(f, nullptr) << pfad;
-  if (f == nullptr) return {};
-  LeseDatei(*daten, f);
-  std::fclose(f);
+  auto daten = testhilfe::GespeicherteDaten(pfad);
   nLf = daten->m_NLf[s];
   std::vector<Gespeichert> liste;
   for (int n = 0; n < daten->m_NKombe[s]; ++n) {

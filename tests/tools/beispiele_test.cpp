@@ -14,6 +14,7 @@
 #include "platform/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/gespeichert.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"
 
@@ -33,16 +34,11 @@ struct Kollektiv {
 class Erzeugt {
  public:
   explicit Erzeugt(const std::string& relativ)
-      : m_pfad(m_ordner.Datei(std::filesystem::path(relativ).filename().string())),
-        m_daten(std::make_unique<CKombiDaten>()) {
+      : m_pfad(m_ordner.Datei(std::filesystem::path(relativ).filename().string())) {
     std::filesystem::copy_file(kBeispiele + "/" + relativ, m_pfad);
     auto lauf = Lastmix("generate " + Shell(m_pfad));
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    std::FILE* f = std::fopen(m_pfad.c_str(), "r");
-    EXPECT_NE(f, nullptr);
-    if (f == nullptr) return;
-    LeseDatei(*m_daten, f);
-    std::fclose(f);
+    m_daten = testhilfe::GespeicherteDaten(m_pfad);
     for (int n = 0; n < m_daten->m_NKombe[0]; ++n) {
       m_liste.push_back({Utf8(m_daten->m_KolNachw[0][n]), m_daten->m_KolText[0][n]});
     }

@@ -14,6 +14,7 @@
 #include "platform/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/gespeichert.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"
 
@@ -29,12 +30,7 @@ const std::string kBeispiele = std::string(LASTMIX_TEST_DATA) + "/../../examples
 using Liste = std::vector<std::pair<std::string, std::string>>;  // (label, expression), UTF-8
 
 Liste GespeicherteListe(const std::string& pfad) {
-  auto daten = std::make_unique<CKombiDaten>();
-  std::FILE* f = std::fopen(pfad.c_str(), "r");
-  EXPECT_NE(f, nullptr);
-  if (f == nullptr) return {};
-  LeseDatei(*daten, f);
-  std::fclose(f);
+  auto daten = testhilfe::GespeicherteDaten(pfad);
   Liste liste;
   for (int n = 0; n < daten->m_NKombe[0]; ++n) {
     liste.emplace_back(Utf8(daten->m_KolNachw[0][n]), Utf8(daten->m_KolText[0][n]));

@@ -25,12 +25,12 @@
 int LeseDateiInSpeicher(const std::string& pfad) {
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
   switch (uebergabe.status) {
-    case CUebergabe::Status::KeineDatei:
+    case CLeseStatus::KeineDatei:
       std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
       return kExitKeineDatei;
-    case CUebergabe::Status::Abgelehnt:
+    case CLeseStatus::Abgelehnt:
       return kExitAbgelehnt;  // the reading has said why
-    case CUebergabe::Status::Gelesen:
+    case CLeseStatus::Gelesen:
       break;
   }
   return kExitOk;

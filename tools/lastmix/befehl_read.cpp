@@ -13,13 +13,13 @@ int BefehlRead(const std::vector<std::string>& argumente) {
   const std::string& pfad = argumente[0];
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
   switch (uebergabe.status) {
-    case CUebergabe::Status::KeineDatei:
+    case CLeseStatus::KeineDatei:
       std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n",
                    pfad.c_str());
       return kExitKeineDatei;
-    case CUebergabe::Status::Abgelehnt:
+    case CLeseStatus::Abgelehnt:
       return kExitAbgelehnt;
-    case CUebergabe::Status::Gelesen:
+    case CLeseStatus::Gelesen:
       break;
   }
   for (const std::string* text : uebergabe.texte) std::printf("%s\n", Utf8(*text).c_str());

@@ -21,6 +21,7 @@
 #include "resource.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/gespeichert.h"
 #include "support/ec2_beispiel.h"
 #include "support/temp_datei.h"
 
@@ -97,16 +98,7 @@ class Sitzung : public testing::Test {
     }
   }
   void Datei(const std::string& text) { testhilfe::SchreibeDatei(m_pfad, text); }
-  std::unique_ptr<CKombiDaten> Gespeichert() const {
-    auto d = std::make_unique<CKombiDaten>();
-    std::FILE* f = std::fopen(m_pfad.c_str(), "r");
-    EXPECT_NE(f, nullptr);
-    if (f != nullptr) {
-      LeseDatei(*d, f);
-      std::fclose(f);
-    }
-    return d;
-  }
+  std::unique_ptr<CKombiDaten> Gespeichert() const { return testhilfe::GespeicherteDaten(m_pfad); }
 
   testhilfe::TempOrdner m_ordner;
   std::string m_pfad = m_ordner.Datei("projekt.lmx");
