@@ -13,9 +13,7 @@ set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++ $<$<CONFIG:R
 file(GLOB LASTMIX_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(FILTER LASTMIX_WIN32_SOURCES EXCLUDE REGEX ".*/(dll_main|gx_geometrie)\\.cpp$")
 add_library(lastmix_win32 STATIC ${LASTMIX_WIN32_SOURCES})
-target_link_libraries(lastmix_win32 PUBLIC lastmix_core user32 gdi32)
-# The application object's start-up selects the backend.
-target_link_libraries(lastmix_host PUBLIC lastmix_win32)
+target_link_libraries(lastmix_win32 PUBLIC lastmix_platform user32 gdi32)
 
 # The dialog templates, compiled by windres (the script keeps #pragma code_page(1252)).
 set(LASTMIX_RES_OBJ ${CMAKE_BINARY_DIR}/generated/lastmix_res.o)
@@ -31,7 +29,7 @@ add_custom_command(
 add_library(lastmix SHARED src/host/exporte.cpp src/platform/win32/dll_main.cpp
                            src/host/lastmix.def ${LASTMIX_RES_OBJ})
 set_source_files_properties(${LASTMIX_RES_OBJ} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-target_link_libraries(lastmix PRIVATE lastmix_host)
+target_link_libraries(lastmix PRIVATE lastmix_host lastmix_win32)
 target_link_options(lastmix PRIVATE ${LASTMIX_WIN32_STATISCH} -Wl,--no-undefined)
 set_target_properties(lastmix PROPERTIES
   OUTPUT_NAME Lastmix PREFIX "" IMPORT_PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "codes/meldungen.h"
+#include "codes/normen.h"
 #include "codes/tabellen.h"
-#include "dialogs/grid/grid_aufbau.h"
 #include "dialogs/norm_dlg.h"
-#include "host/speicher.h"
+#include "engine/varianten.h"
+#include "grid/grid_aufbau.h"
 #include "platform/meldung.h"
-#include "platform/zeichensatz.h"
 #include "resource.h"
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
 
 namespace {
-
-// The choice lists of the action grid, rebuilt at every fill.
-char g_GruppenPuffer[kGruppenPuffer];
-char g_ArtPuffer[kArtPuffer];
-char g_KatPuffer[kKatPuffer];
 
 int AnzahlLf(const CKombiDaten& d, int s) { return std::clamp(d.m_NLf[s], 0, kMaxLf); }
 int AnzahlEinw(const CKombiDaten& d, int s) { return std::clamp(d.m_NEinw[s], 0, kMaxEinw); }
@@ -25,8 +22,13 @@ int AnzahlEinw(const CKombiDaten& d, int s) { return std::clamp(d.m_NEinw[s], 0,
 }  // namespace
 
 // The result starts as "keep the file", so that a dialog that never ran closes nothing.
-CLastkollektivDlg::CLastkollektivDlg()
-    : CDialog(IDD_LASTKOLLEKTIVE), m_nSys(0), m_nAnzLf(0), m_nErgebnis(0) {
+CLastkollektivDlg::CLastkollektivDlg(CKombiDaten& daten, CNorm norm)
+    : CDialog(IDD_LASTKOLLEKTIVE),
+      m_nSys(0),
+      m_nAnzLf(0),
+      m_nErgebnis(0),
+      m_daten(daten),
+      m_norm(norm) {
   Ordne(IDC_EINSTUFUNG, [this] { OnEinstufung(); });
   Ordne(IDC_KOMBINATIONEN, [this] { OnKombinationen(); });
   Ordne(plattform::kIdOk, [this] { OnOk(); });
@@ -38,7 +40,7 @@ bool CLastkollektivDlg::OnInitDialog() {
   AttachGrid(m_gridEinw, IDC_GRID_EINWIRKUNGEN);
   CDialog::OnInitDialog();
   m_nSys = 0;
-  Speicher().m_NLf[m_nSys] = m_nAnzLf;
+  m_daten.m_NLf[m_nSys] = m_nAnzLf;
   SetzeTitel();
   ZeigeLastfaelle();
   ZeigeEinwirkungen();
@@ -47,14 +49,14 @@ bool CLastkollektivDlg::OnInitDialog() {
 
 void CLastkollektivDlg::SetzeTitel() {
   const std::string titel =
-      Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\n") + NormName(g_Norm);
+      Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\n") + Regeln(m_norm).name;
   if (Fenster() != nullptr) Fenster()->SetzeText(IDC_KOMBINATIONEN, titel);
   m_nSys = 0;
   UpdateData(false);
 }
 
 void CLastkollektivDlg::ZeigeLastfaelle() {
-  const CKombiDaten& d = Speicher();
+  const CKombiDaten& d = m_daten;
   const int s = m_nSys;
   m_gridLf.Initialisiere();
   if (d.m_NLf[s] <= 0) {
@@ -73,7 +75,7 @@ void CLastkollektivDlg::ZeigeLastfaelle() {
 }
 
 void CLastkollektivDlg::ZeigeEinwirkungen() {
-  CKombiDaten& d = Speicher();
+  CKombiDaten& d = m_daten;
   const int s = m_nSys;
   m_gridEinw.Initialisiere();
   if (d.m_NEinw[s] <= 0) {
@@ -93,40 +95,40 @@ void CLastkollektivDlg::ZeigeEinwirkungen() {
   m_gridEinw.SetzeText(0, 3, "Gruppe");
   m_gridEinw.SetzeText(0, 4, Cp1252("Teilsicher-\nheitsbeiwerte für"));
   m_gridEinw.SetzeText(0, 5, Cp1252("Kombinationsbeiwerte für"));
-  d.SetzeGruppenListe(g_GruppenPuffer, "", 0);
-  d.SetzeArtListe(g_Norm, g_ArtPuffer, "", 0);
-  d.SetzeKatListe(g_Norm, g_KatPuffer, "", 0);
+  const CSlotTabelle& gruppen = GruppenTabelle();
+  const CSlotTabelle& arten = *Regeln(m_norm).artTabelle;
+  const CSlotTabelle& kategorien = *Regeln(m_norm).katTabelle;
+  const std::string gruppenListe = Auswahlliste(gruppen);
+  const std::string artenListe = Auswahlliste(arten);
+  const std::string kategorienListe = Auswahlliste(kategorien);
   for (int a = 1; a <= m; ++a) {
     m_gridEinw.SetzeZahl(a, 1, a);
     m_gridEinw.SetzeText(a, 2, d.m_EinwLfText[s][a - 1]);
     // An index outside its table shows an empty cell and addresses no slot.
-    m_gridEinw.SetzeAuswahlliste(
-        a, 3, g_GruppenPuffer,
-        SlotZellText(g_GruppenPuffer, kGruppenBreite, kGruppenSlots, d.m_Gruppe[s][a - 1]));
-    m_gridEinw.SetzeAuswahlliste(
-        a, 4, g_ArtPuffer, SlotZellText(g_ArtPuffer, kArtBreite, kArtSlots, d.m_GammaArt[s][a - 1]));
-    m_gridEinw.SetzeAuswahlliste(
-        a, 5, g_KatPuffer, SlotZellText(g_KatPuffer, kKatBreite, kKatSlots, d.m_PsiArt[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(a, 3, gruppenListe, ZellText(gruppen, d.m_Gruppe[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(a, 4, artenListe, ZellText(arten, d.m_GammaArt[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(a, 5, kategorienListe,
+                                 ZellText(kategorien, d.m_PsiArt[s][a - 1]));
   }
   m_gridEinw.SetzeAktuelleZelle(1, 1);
   if (Fenster() != nullptr) Fenster()->SetzeFokus(IDC_GRID_EINWIRKUNGEN);
 }
 
 void CLastkollektivDlg::UebernehmeGrids() {
-  CKombiDaten& d = Speicher();
+  CKombiDaten& d = m_daten;
   const int s = m_nSys;
   for (int j = 1; j <= AnzahlLf(d, s); ++j) {
     d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
   }
   for (int a = 1; a <= AnzahlEinw(d, s); ++a) {
-    d.m_Gruppe[s][a - 1] = d.SetzeGruppenListe(g_GruppenPuffer, m_gridEinw.LeseText(a, 3), 1);
-    d.m_GammaArt[s][a - 1] = d.SetzeArtListe(g_Norm, g_ArtPuffer, m_gridEinw.LeseText(a, 4), 1);
-    d.m_PsiArt[s][a - 1] = d.SetzeKatListe(g_Norm, g_KatPuffer, m_gridEinw.LeseText(a, 5), 1);
+    d.m_Gruppe[s][a - 1] = SucheSlot(GruppenTabelle(), m_gridEinw.LeseText(a, 3));
+    d.m_GammaArt[s][a - 1] = SucheSlot(*Regeln(m_norm).artTabelle, m_gridEinw.LeseText(a, 4));
+    d.m_PsiArt[s][a - 1] = SucheSlot(*Regeln(m_norm).katTabelle, m_gridEinw.LeseText(a, 5));
   }
 }
 
 void CLastkollektivDlg::OnEinstufung() {
-  CKombiDaten& d = Speicher();
+  CKombiDaten& d = m_daten;
   const int s = m_nSys;
   const int n = AnzahlLf(d, s);
   // Action numbers beyond the tables are refused before anything changes.
@@ -150,15 +152,18 @@ void CLastkollektivDlg::OnEinstufung() {
   }
   d.m_NEinw[s] = groesste;
   d.BildeLfListen(s);
-  d.m_Norm = g_Norm;
+  d.m_Norm = Zahl(m_norm);
   ZeigeEinwirkungen();
 }
 
 void CLastkollektivDlg::OnKombinationen() {
   UpdateData(true);
   UebernehmeGrids();
-  if (Speicher().PruefeGruppen(m_nSys) < 0) return;
-  FuehreNormDialog(g_Norm, m_nSys);
+  if (GruppeZuGross(m_daten, m_nSys)) {
+    plattform::Meldung(MeldungGruppeZuGross());
+    return;
+  }
+  FuehreNormDialog(m_daten, m_norm, m_nSys);
 }
 
 void CLastkollektivDlg::OnOk() {

@@ -2,12 +2,15 @@
 // classifies the actions, and opens the code dialog of the design code in force.
 #pragma once
 
-#include "dialogs/grid/kombi_grid.h"
+#include "codes/norm.h"
+#include "grid/kombi_grid.h"
 #include "platform/dialog.h"
+#include "store/kombi_daten.h"
 
 class CLastkollektivDlg : public plattform::CDialog {
  public:
-  CLastkollektivDlg();
+  // The dialog on the store, for the design code the host works with.
+  CLastkollektivDlg(CKombiDaten& daten, CNorm norm);
 
   int m_nSys;        // current system: always 0
   int m_nAnzLf;      // the host's number of load cases
@@ -26,6 +29,9 @@ class CLastkollektivDlg : public plattform::CDialog {
   void OnCancel() override;
 
  private:
+  CKombiDaten& m_daten;
+  CNorm m_norm;
+
   void OnEinstufung();
   void OnKombinationen();
   void OnOk();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/kombi_daten.h"
 
 namespace {
 
@@ -28,15 +27,4 @@ bool CBegleitMengen::Naechste() {
     if ((m_maske >> i) & 1U) m_mitglieder.push_back(m_kandidaten[i]);
   }
   return true;
-}
-
-CBegleitMengen CKombiDaten::BegleitMengen(int s, int fuehrend) const {
-  std::vector<int> kandidaten;
-  if (GueltigesSystem(s)) {
-    const int nEinw = std::min(m_NEinw[s], kMaxEinw);
-    for (int b = 2; b <= nEinw; ++b) {
-      if (b != fuehrend && VariantenDerEinwirkung(b, s).NimmtTeil()) kandidaten.push_back(b);
-    }
-  }
-  return CBegleitMengen(std::move(kandidaten));
 }

@@ -8,9 +8,8 @@
 
 #include "engine/begleit_mengen.h"
 #include "engine/lesung.h"
-#include "engine/lk_ablage.h"
+#include "engine/erzeuge_lk.h"
 #include "engine/varianten.h"
-#include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
 namespace {
@@ -103,38 +102,20 @@ struct CAktion {
   int nLetzteLf = 0;
 };
 
-}  // namespace
-
-void CKombiDaten::WaehleBeiwerte(int norm, int a, int art, double& x, double& y) const {
-  x = 1.0;
-  y = 1.0;
-  if (norm < 1 || norm > 3 || a < 1 || a > kMaxKombi) return;
-  const int i = a - 1;
-  switch (art) {
-    case 0:
-    case 5:
-      y = m_FaktPsi0[i];
-      break;
-    case 1:
-    case 3:
-      x = m_FaktPsi1[i];
-      y = m_FaktPsi2[i];
-      break;
-    case 2:
-      x = m_FaktPsi2[i];
-      y = m_FaktPsi2[i];
-      break;
-    case 4:
-      x = m_FaktPsi1[i];
-      y = m_FaktPsi1[i];
-      break;
-    default:
-      break;
+double Wert(const CErzeugungsLauf& lauf, CPsiWahl wahl, int i) {
+  switch (wahl) {
+    case CPsiWahl::Psi0: return lauf.psi0[static_cast<size_t>(i)];
+    case CPsiWahl::Psi1: return lauf.psi1[static_cast<size_t>(i)];
+    case CPsiWahl::Psi2: return lauf.psi2[static_cast<size_t>(i)];
+    case CPsiWahl::Eins: break;
   }
+  return 1.0;
 }
 
+}  // namespace
+
 // The collectives are taken in the order of the walk; what is stored is exactly what handing
-// each of them to SpeicherLk would store. Three things keep the cost in line with what is stored:
+// each of them to the run's Speichere would store. Three things keep the cost in line with what is stored:
 // - Collectives that are certain to read like one taken before in this call are not formed at
 //   all, since the store would drop them as repeats: those behind a term whose factor reads as 0
 //   (the reading ends there), and those whose only difference from an earlier one is a term whose
@@ -142,36 +123,35 @@ void CKombiDaten::WaehleBeiwerte(int norm, int a, int art, double& x, double& y)
 // - The reading of every other collective is formed from its terms, not by writing its text and
 //   reading it back; the repeat test then finds an equal stored one through the run's buckets.
 // - Only a collective that is stored has its text written.
-int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
-  if (!GueltigesSystem(s)) return 0;
-  AbgleichLkLauf(s);
-  if (m_LkLauf.grenzeErreicht) return 0;
-  n = std::clamp(n, 0, kMaxEinw);
+void ErzeugeLk(CErzeugungsLauf& lauf, const CLkAnfrage& anfrage) {
+  if (lauf.Beendet()) return;
+  const CKombiDaten& d = lauf.Daten();
+  const int s = lauf.System();
+  const int n = std::clamp(anfrage.n, 0, lauf.Aktionen());
+  const int ausserg = anfrage.ausserg;
+  const std::string& label = anfrage.label;
 
   int lf[kMaxLf];
-  const int nStaendig = LastfaelleDerEinwirkung(0, lf, s);
+  const int nStaendig = LastfaelleDerEinwirkung(d, 0, lf, s);
   // Without a load case of the permanent action there is no expression to write.
-  if (nStaendig == 0) return 0;
+  if (nStaendig == 0) return;
 
-  std::string label;
-  SetzeKTxt(m_Norm, art, label, 0);
-
-  const std::string staendigFaktor = FormatiereFaktor(m_FaktStaendig[0]);
+  const std::string staendigFaktor = FormatiereFaktor(lauf.staendig);
   std::string basis = staendigFaktor + "*";
   HaengeListenTextAn(lf, static_cast<size_t>(nStaendig), basis);
-  const bool mitAusserg = art == 1 && ausserg > 0;
+  const bool mitAusserg = ausserg > 0;
   if (mitAusserg) basis += "+1.00*(" + FormatiereGanzzahl(ausserg) + ")";
 
-  SpeicherLk(basis, label, s);
-  if (m_LkLauf.grenzeErreicht) return 0;
+  lauf.Speichere(basis, label);
+  if (lauf.Beendet()) return;
   // A permanent factor that reads as 0 makes every further collective read like this one.
-  if (WirkungDesWerts(GelesenerWert(staendigFaktor)) == Wirkung::kEndet) return 0;
+  if (WirkungDesWerts(GelesenerWert(staendigFaktor)) == Wirkung::kEndet) return;
 
   // A term whose factor reads as at most 0.01 can be left out only when its load cases appear in
   // no other term; an accidental load case that belongs to a variable action breaks that.
   bool getrennt = true;
-  if (mitAusserg && ausserg <= std::min(m_NLf[s], kMaxLf)) {
-    const int e = m_LfEinw[s][ausserg - 1];
+  if (mitAusserg && ausserg <= std::min(d.m_NLf[s], kMaxLf)) {
+    const int e = d.m_LfEinw[s][ausserg - 1];
     getrennt = e < 2 || e > n;
   }
   auto weglassbar = [&](Wirkung w) {
@@ -181,14 +161,13 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
   std::vector<CAktion> aktionen(static_cast<size_t>(n) + 1);
   for (int a = 2; a <= n; ++a) {
     CAktion& akt = aktionen[a];
-    akt.varianten = VariantenDerEinwirkung(a, s);
+    akt.varianten = VariantenDerEinwirkung(d, a, s);
     if (!akt.varianten.NimmtTeil()) continue;
-    double x = 1.0;
-    double y = 1.0;
-    WaehleBeiwerte(norm, a, art, x, y);
-    const double gamma = m_FaktGamma[a - 1];
+    const double x = Wert(lauf, anfrage.fuehrend, a - 1);
+    const double y = Wert(lauf, anfrage.begleitend, a - 1);
+    const double gamma = lauf.gamma[static_cast<size_t>(a - 1)];
     const std::string fuehr = FormatiereFaktor(x * gamma);
-    const std::string begleit = FormatiereFaktor(norm == 3 ? y * 1.0 : y * gamma);
+    const std::string begleit = FormatiereFaktor(anfrage.begleitMitGamma ? y * gamma : y * 1.0);
     akt.fuehrKopf = "+" + fuehr + "*";
     akt.begleitKopf = "+" + begleit + "*";
     akt.fuehrWert = GelesenerWert(fuehr);
@@ -217,13 +196,13 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
       CLesungsBau bau = basisBau;
       bau.Term(akt.fuehrWert, varianteLf, akt.varianten.Lastfaelle(w, varianteLf));
       bau.Schreibe(lesung);
-      if (!IstNeuesLk(*this, lesung.faktoren, label)) {
-        if (m_LkLauf.grenzeErreicht) return 0;
+      if (!lauf.IstNeu(lesung.faktoren, label)) {
+        if (lauf.Beendet()) return;
         continue;
       }
       std::string text = basis + akt.fuehrKopf;
       akt.varianten.HaengeTextAn(w, text);
-      HaengeLkAn(*this, std::move(text), label, lesung.faktoren, s);
+      lauf.HaengeAn(std::move(text), label, lesung.faktoren);
     }
   }
 
@@ -258,8 +237,8 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
           bau.Term(hoechstes.begleitWert, varianteLf,
                    hoechstes.varianten.Lastfaelle(u, varianteLf));
           bau.Schreibe(lesung);
-          if (!IstNeuesLk(*this, lesung.faktoren, label)) {
-            if (m_LkLauf.grenzeErreicht) return 0;
+          if (!lauf.IstNeu(lesung.faktoren, label)) {
+            if (lauf.Beendet()) return;
             continue;
           }
           std::string text = basis + akt.fuehrKopf;
@@ -270,10 +249,9 @@ int CKombiDaten::ErzeugeLk(int norm, int art, int ausserg, int n, int s) {
           }
           text += hoechstes.begleitKopf;
           hoechstes.varianten.HaengeTextAn(u, text);
-          HaengeLkAn(*this, std::move(text), label, lesung.faktoren, s);
+          lauf.HaengeAn(std::move(text), label, lesung.faktoren);
         }
       }
     }
   }
-  return 0;
 }

@@ -37,6 +37,14 @@ bool NurDeutlicheFaktoren(CFaktorListe f);
 std::uint64_t HashExakt(CFaktorListe f, std::uint64_t label);
 std::uint64_t HashLastfaelle(CFaktorListe f, std::uint64_t label);
 
+// Reads an expression such as "1.35*(1+2)+1.50*(3)" into a factor per load case; returns the
+// number of load-case entries read.
+int ZerlegeKriterium(std::string_view text, CLesung& lesung);
+
+// The form check of an edited expression: no white space, and as many "*" and ")" together as
+// twice the "(". 0 when it passes, -1 when not.
+int PruefeKriterium(std::string_view text);
+
 // Whether reading the text counts at least one load-case entry (ZerlegeKriterium gives more than
 // 0), found without forming the reading.
 bool LiestLastfall(std::string_view text);

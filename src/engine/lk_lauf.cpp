@@ -18,22 +18,13 @@ bool Gleich(CFaktorListe a, CFaktorListe b) {
 
 }  // namespace
 
-void CLkLauf::Beginne(int s) {
-  m_system = s;
+void CLkLauf::Beginne() {
   m_eintraege.clear();
   m_faktoren.clear();
-  m_letzterText.clear();
   std::fill(m_kopfExakt.begin(), m_kopfExakt.end(), -1);
   std::fill(m_kopfLf.begin(), m_kopfLf.end(), -1);
   m_undeutlich.clear();
   grenzeErreicht = false;
-}
-
-bool CLkLauf::Beschreibt(int s, int anzahl, const std::string& letzterText,
-                         const std::string& letztesLabel) const {
-  if (s != m_system || anzahl != Anzahl()) return false;
-  if (anzahl == 0) return true;
-  return letzterText == m_letzterText && letztesLabel == m_eintraege.back().label;
 }
 
 int CLkLauf::SucheGleiche(CFaktorListe lesung, const std::string& label) const {
@@ -90,7 +81,7 @@ void CLkLauf::Wachse() {
   for (int i = 0; i < Anzahl(); ++i) Verkette(i);
 }
 
-void CLkLauf::Merke(CFaktorListe lesung, const std::string& text, const std::string& label) {
+void CLkLauf::Merke(CFaktorListe lesung, const std::string& label) {
   const int i = Anzahl();
   const std::uint64_t lh = LabelHash(label);
   CEintrag e;
@@ -107,5 +98,4 @@ void CLkLauf::Merke(CFaktorListe lesung, const std::string& text, const std::str
     Verkette(i);
   }
   if (!NurDeutlicheFaktoren(Lesung(m_eintraege[i]))) m_undeutlich.push_back(i);
-  m_letzterText = text;
 }

@@ -1,7 +1,5 @@
-// Scratch state of one generation run: what SpeicherLk needs to know about the collectives that
-// the run has stored so far, so that it never reads a stored expression twice and finds an exact
-// repeat without walking the list. It is kept only while the module runs: never saved, never
-// shown, and a copy of the store carries a copy of it.
+// What the repeat test of a generation run knows about the collectives stored so far, so that it
+// never reads a stored expression twice and finds an exact repeat without walking the list.
 #pragma once
 
 #include <cstdint>
@@ -13,23 +11,17 @@
 
 class CLkLauf {
  public:
-  // Forgets everything: a run of system s begins with an empty list.
-  void Beginne(int s);
-
-  // Whether the state describes exactly the first anzahl entries of the list of system s, whose
-  // last entry is (letzterText, letztesLabel).
-  bool Beschreibt(int s, int anzahl, const std::string& letzterText,
-                  const std::string& letztesLabel) const;
+  // Forgets everything: the run begins with an empty list.
+  void Beginne();
 
   // Index of a stored collective with this label whose load effects equal those of the reading
   // (every load case within 0.01), or -1.
   int SucheGleiche(CFaktorListe lesung, const std::string& label) const;
 
   // Records the next entry of the list.
-  void Merke(CFaktorListe lesung, const std::string& text, const std::string& label);
+  void Merke(CFaktorListe lesung, const std::string& label);
 
   int Anzahl() const { return static_cast<int>(m_eintraege.size()); }
-  int System() const { return m_system; }
 
   // Set when the run would have stored a collective beyond the list's limit; the run ends there.
   bool grenzeErreicht = false;
@@ -51,10 +43,8 @@ class CLkLauf {
   void Verkette(int i);
   void Wachse();
 
-  int m_system = -1;
   std::vector<CEintrag> m_eintraege;
   std::vector<std::pair<int, double>> m_faktoren;  // the readings of all entries, one after another
-  std::string m_letzterText;
   // Buckets of entries by their exact form, and by the set of load cases they name (the latter
   // only for entries whose factors all exceed 0.01; the others are in m_undeutlich and always
   // compared). Each holds the first entry of a chain, or -1; the size is a power of two.

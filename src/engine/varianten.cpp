@@ -5,7 +5,6 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/meldung.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
@@ -82,45 +81,42 @@ std::string CVarianten::Text(std::uint64_t k) const {
   return text;
 }
 
-int CKombiDaten::LastfaelleDerEinwirkung(int a0, int (&lf)[kMaxLf], int s) const {
+int LastfaelleDerEinwirkung(const CKombiDaten& d, int a0, int (&lf)[kMaxLf], int s) {
   std::fill(std::begin(lf), std::end(lf), 0);
   if (!GueltigesSystem(s)) return 0;
-  const int nLf = std::clamp(m_NLf[s], 0, kMaxLf);
+  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
   int anzahl = 0;
   for (int j = 1; j <= nLf; ++j) {
-    if (m_LfEinw[s][j - 1] == a0 + 1) lf[anzahl++] = j;
+    if (d.m_LfEinw[s][j - 1] == a0 + 1) lf[anzahl++] = j;
   }
   return anzahl;
 }
 
-int CKombiDaten::GruppenArt(int gruppe) {
+int GruppenArt(int gruppe) {
   if (gruppe >= 1 && gruppe <= 5) return kArtAdditiv;
   if (gruppe >= 6 && gruppe <= 10) return kArtAlternativ;
   if (gruppe == 12) return kArtEigenstaendig;
   return kArtOhneVarianten;
 }
 
-CVarianten CKombiDaten::VariantenDerEinwirkung(int a, int s) const {
+CVarianten VariantenDerEinwirkung(const CKombiDaten& d, int a, int s) {
   if (!GueltigesSystem(s) || a < 2 || a > kMaxEinw) return {};
   int lf[kMaxLf];
-  const int n = LastfaelleDerEinwirkung(a - 1, lf, s);
-  return CVarianten(GruppenArt(m_Gruppe[s][a - 1]), std::vector<int>(lf, lf + n));
+  const int n = LastfaelleDerEinwirkung(d, a - 1, lf, s);
+  return CVarianten(GruppenArt(d.m_Gruppe[s][a - 1]), std::vector<int>(lf, lf + n));
 }
 
-int CKombiDaten::PruefeGruppen(int s) const {
-  if (!GueltigesSystem(s) || m_NEinw[s] <= 1) return 0;
-  const int nEinw = std::min(m_NEinw[s], kMaxEinw);
+bool GruppeZuGross(const CKombiDaten& d, int s) {
+  if (!GueltigesSystem(s) || d.m_NEinw[s] <= 1) return false;
+  const int nEinw = std::min(d.m_NEinw[s], kMaxEinw);
   for (int a = 2; a <= nEinw; ++a) {
     int lf[kMaxLf];
-    const int n = LastfaelleDerEinwirkung(a - 1, lf, s);
-    const int art = GruppenArt(m_Gruppe[s][a - 1]);
+    const int n = LastfaelleDerEinwirkung(d, a - 1, lf, s);
+    const int art = GruppenArt(d.m_Gruppe[s][a - 1]);
     // An additive action of n load cases has 2^n - 1 variants, an alternative one n.
     const bool zuViele = (art == kArtAdditiv && (std::uint64_t{1} << n) > 513) ||
                          (art == kArtAlternativ && n + 1 > 513);
-    if (zuViele) {
-      plattform::Meldung("Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !");
-      return -1;
-    }
+    if (zuViele) return true;
   }
-  return 0;
+  return false;
 }

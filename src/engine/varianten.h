@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "store/kombi_daten.h"
+
 // Group kinds, as GruppenArt derives them from a group index.
 inline constexpr int kArtOhneVarianten = 0;  // "ständig", "außerg.Last", anything out of range
 inline constexpr int kArtAdditiv = 1;        // "Verk.1 add " to "Verk.5 add "
@@ -39,3 +41,18 @@ class CVarianten {
   int m_art = kArtOhneVarianten;
   std::vector<int> m_lastfaelle;
 };
+
+// Group kind of a group index: kArtAdditiv, kArtAlternativ, kArtEigenstaendig or
+// kArtOhneVarianten.
+int GruppenArt(int gruppe);
+
+// Writes the 1-based numbers of the load cases of action a0 + 1 of system s into lf (ascending,
+// the rest 0) and returns how many.
+int LastfaelleDerEinwirkung(const CKombiDaten& d, int a0, int (&lf)[kMaxLf], int s);
+
+// The load-case variants of action a (1-based) of system s; none for action 1.
+CVarianten VariantenDerEinwirkung(const CKombiDaten& d, int a, int s);
+
+// Whether a variable action of system s has more variants than a group may have (512): the
+// system is then not generated.
+bool GruppeZuGross(const CKombiDaten& d, int s);

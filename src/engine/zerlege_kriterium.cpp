@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/lesung.h"
-#include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
 namespace {
@@ -104,7 +103,7 @@ void LiesTerme(std::string_view text, Schliesse schliesse) {
 // count until the first 0. A load case named in several terms keeps the factor of the last of
 // them. There is no limit on the length of the text, the number of terms or members, or the
 // size of a load-case number; load cases 1 to 64 are kept in a table, any others in a list.
-int CKombiDaten::ZerlegeKriterium(std::string_view text, CLesung& lesung) const {
+int ZerlegeKriterium(std::string_view text, CLesung& lesung) {
   lesung.Leeren();
   constexpr int kTabelle = 64;
   double tabelle[kTabelle];
@@ -160,4 +159,26 @@ bool LiestLastfall(std::string_view text) {
     return !gefunden;
   });
   return gefunden;
+}
+
+namespace {
+
+// White space inside an expression would split it into two tokens of the data file.
+bool IstLeerraum(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+int PruefeKriterium(std::string_view text) {
+  int auf = 0;
+  int zu = 0;
+  int mal = 0;
+  for (char c : text) {
+    if (IstLeerraum(c)) return -1;
+    if (c == '(') ++auf;
+    if (c == ')') ++zu;
+    if (c == '*') ++mal;
+  }
+  return mal + zu == 2 * auf ? 0 : -1;
 }

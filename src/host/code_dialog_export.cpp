@@ -1,5 +1,6 @@
 #include "host/code_dialog_export.h"
 
+#include "codes/norm.h"
 #include "dialogs/norm_dlg.h"
 #include "host/lastmix_app.h"
 #include "host/projekt_datei.h"
@@ -25,12 +26,12 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad, bool speichern) {
   }
   ausgang.gelesen = inhalt.summe;
   ausgang.vorher = inhalt.koerper[0] ? daten.m_NKombe[0] : 0;
-  g_Norm = daten.m_Norm;
-  if (g_Norm < 0 || g_Norm > 3) {
+  const auto norm = NormAusZahl(daten.m_Norm);
+  if (!norm) {
     ausgang.status = Status::NormUnbekannt;
     return ausgang;
   }
-  if (FuehreNormDialog(g_Norm, 0) != plattform::kIdOk) {
+  if (FuehreNormDialog(daten, *norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
     return ausgang;
   }

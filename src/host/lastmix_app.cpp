@@ -3,10 +3,6 @@
 #include "platform/dialog.h"
 #include "platform/meldung.h"
 
-#if defined(_WIN32)
-#include "platform/win32/win32_start.h"
-#endif
-
 namespace {
 
 CStandardOberflaeche g_standard;
@@ -16,10 +12,7 @@ CStandardOberflaeche g_standard;
 void SetzeStandardOberflaeche(const CStandardOberflaeche& oberflaeche) { g_standard = oberflaeche; }
 
 bool CLastmixApp::InitInstance() {
-#if defined(_WIN32)
-  // Inside Lastmix.dll: the grid window class "GXWnd", Win32 dialogs and message boxes.
-  plattform::win32::Starte();
-#endif
+  if (g_standard.starte != nullptr) g_standard.starte();
   // The build's own dialogs and message boxes, unless the process has chosen others.
   if (g_standard.dialoge != nullptr && plattform::DialogSystem() == nullptr) {
     plattform::SetzeDialogSystem(g_standard.dialoge());
@@ -32,9 +25,7 @@ bool CLastmixApp::InitInstance() {
 }
 
 int CLastmixApp::ExitInstance() {
-#if defined(_WIN32)
-  plattform::win32::Beende();
-#endif
+  if (g_standard.beende != nullptr) g_standard.beende();
   return 0;
 }
 

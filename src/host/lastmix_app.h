@@ -22,6 +22,10 @@ CLastmixApp& Anwendung();
 struct CStandardOberflaeche {
   plattform::CDialogSystem* (*dialoge)() = nullptr;
   plattform::CMeldungsAnzeige* (*meldungen)() = nullptr;
+  // Run when the application object starts and when it shuts down (e.g. to register and
+  // unregister a window class); may be null.
+  void (*starte)() = nullptr;
+  void (*beende)() = nullptr;
 };
 
 // Registers it before the first export call; the start-up selects it where the process has

@@ -5,7 +5,7 @@
 
 #include "platform/datei_schreiber.h"
 #include "platform/meldung.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/datei_zugriff.h"
 
 CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt& inhalt) {

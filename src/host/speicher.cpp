@@ -5,8 +5,6 @@
 #include <string>
 #include <system_error>
 
-int g_Norm = 0;
-
 namespace {
 
 std::string& LetzterPfad() {

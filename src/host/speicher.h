@@ -1,5 +1,4 @@
-// The module's one combination store and the dialogs' current design code. Both live from the
-// first use until the module is unloaded.
+// The module's one combination store. It lives from the first use until the module is unloaded.
 #pragma once
 
 #include "store/kombi_daten.h"
@@ -12,6 +11,3 @@ void LeereSpeicher();
 // The project of an export call. The store keeps what earlier calls for the same data file left;
 // a call for another file empties it first, so that one project's data never reach another.
 void WaehleProjekt(const char* pfad);
-
-// The design code the dialogs work with; set by the dialog exports.
-extern int g_Norm;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace plattform {
 

@@ -181,14 +181,12 @@ std::string DateiText(const CKombiDaten& d, int& summe) {
   return aus;
 }
 
-int CKombiDaten::Sichern(std::FILE* f, int typ) {
+int CKombiDaten::Lese(std::FILE* f) { return LeseDatei(*this, f).summe; }
+
+int CKombiDaten::Schreibe(std::FILE* f) const {
   if (f == nullptr) return -1;
-  if (typ == 1) return LeseDatei(*this, f).summe;
-  if (typ == -1) {
-    int summe = 0;
-    std::string text = DateiText(*this, summe);
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::ferror(f)) return -1;
-    return summe;
-  }
-  return 0;
+  int summe = 0;
+  const std::string text = DateiText(*this, summe);
+  if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::ferror(f)) return -1;
+  return summe;
 }

@@ -4,7 +4,7 @@
 
 #include "store/zahlen.h"
 
-CKombiDaten::CKombiDaten() : m_Norm(0), m_KombiZahl(0) {
+CKombiDaten::CKombiDaten() : m_Norm(0) {
   auto null = [](auto& feld) { std::fill_n(&feld[0], std::size(feld), 0); };
   null(m_NLf);
   null(m_NKombe);
@@ -18,15 +18,10 @@ CKombiDaten::CKombiDaten() : m_Norm(0), m_KombiZahl(0) {
     null(m_Nachweis[s]);
     for (auto& slot : m_Beiwert) null(slot[s]);
   }
-  null(m_FaktStaendig);
-  null(m_FaktGamma);
-  null(m_FaktPsi0);
-  null(m_FaktPsi1);
-  null(m_FaktPsi2);
 }
 
-int CKombiDaten::BildeLfListen(int s) {
-  if (!GueltigesSystem(s)) return 0;
+void CKombiDaten::BildeLfListen(int s) {
+  if (!GueltigesSystem(s)) return;
   int nLf = std::min(m_NLf[s], kMaxLf);
   int nEinw = std::min(m_NEinw[s], kMaxEinw);
   for (int a = 1; a <= nEinw; ++a) {
@@ -38,5 +33,4 @@ int CKombiDaten::BildeLfListen(int s) {
     }
     m_EinwLfText[s][a - 1] = std::move(text);
   }
-  return 0;
 }

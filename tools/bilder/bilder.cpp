@@ -79,20 +79,18 @@ int main(int argc, char** argv) {
   });
 
   name = "lastkollektive";
-  g_Norm = daten.m_Norm;
-  CLastkollektivDlg hauptdialog;
+  CLastkollektivDlg hauptdialog(daten, NormAusZahl(daten.m_Norm).value_or(CNorm::Ec2));
   hauptdialog.m_nAnzLf = daten.m_NLf[0];
   hauptdialog.DoModal();
 
   const char* const namen[] = {"din1045", "din1045-1", "ec2", "sia162"};
-  for (int norm = 0; norm < 4; ++norm) {
+  for (int norm = 0; norm < kNormen; ++norm) {
     name = namen[norm];
     daten.m_Norm = norm;
-    g_Norm = norm;
     daten.m_BeiwertGesetzt[0] = 0;
     // Ultimate limit state and the first serviceability check, with gam G inf where offered.
     for (int k = 0; k < 7; ++k) daten.m_Nachweis[0][k] = k == 0 || k == 2 || k == 6 ? 1 : 0;
-    FuehreNormDialog(norm, 0);
+    FuehreNormDialog(daten, static_cast<CNorm>(norm), 0);
   }
   plattform::SetzeDialogSystem(nullptr);
   return gespeichert ? 0 : 1;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "szenarien.h"
 #include "treiber.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "befehle.h"
-#include "codes/tabellen.h"
+#include "codes/normen.h"
 #include "modul.h"
 
 namespace {
@@ -18,8 +18,8 @@ bool LeseZahl(const std::string& text, int& zahl) {
 
 // A design code by number (0 to 3) or by name ("DIN 1045", "DIN 1045-1", "EC2", "SIA 162").
 bool LeseNorm(const std::string& text, int& norm) {
-  if (LeseZahl(text, norm)) return norm >= 0 && norm <= 3;
-  for (int n = 0; n <= 3; ++n) {
+  if (LeseZahl(text, norm)) return NormAusZahl(norm).has_value();
+  for (int n = 0; n < kNormen; ++n) {
     if (text == NormName(n)) {
       norm = n;
       return true;

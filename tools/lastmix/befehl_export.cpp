@@ -4,10 +4,10 @@
 #include <string>
 
 #include "befehle.h"
-#include "codes/tabellen.h"
+#include "codes/normen.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 

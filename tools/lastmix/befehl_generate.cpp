@@ -1,24 +1,24 @@
 // lastmix generate DATEI: what a user does who opens the code dialog of the stored code for
 // system 0 (as OnLastmix1 does), changes nothing and presses "LASTKOLLEKTIVE ERZEUGEN", then OK
-// if that generated and "Abbrechen" if not. The user is the scripted one; every message box is
-// printed on stderr. With --dry-run the same dialog runs on the store and what OK would save is
-// printed instead of written.
+// if that generated and "Abbrechen" if not, as the same store operations without a dialog; every
+// message is printed on stderr. With --dry-run what OK would save is printed instead of written.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "befehle.h"
-#include "dialogs/grid/faktor_dialog.h"
-#include "dialogs/norm_dlg.h"
-#include "host/code_dialog_export.h"
+#include "codes/erzeugen.h"
+#include "codes/meldungen.h"
+#include "host/projekt_datei.h"
 #include "host/speicher.h"
 #include "host/uebergabe.h"
 #include "kollektiv_liste.h"
 #include "platform/meldung.h"
-#include "platform/script/skript_dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
@@ -38,21 +38,6 @@ int LeseDateiInSpeicher(const std::string& pfad) {
 
 namespace {
 
-// The user's part: generate, then confirm only what was generated.
-plattform::CSkript ErzeugenUndBestaetigen(plattform::CSkriptSystem& system, bool& erzeugt) {
-  plattform::CSkript skript;
-  skript.Pruefe([&system, &erzeugt](plattform::CSkriptFenster& fenster) {
-    auto* dialog = dynamic_cast<CNormDlg*>(&fenster.dialog());
-    if (dialog == nullptr) return;
-    system.skript().Klicke(dialog->ErzeugenId()).Pruefe([&erzeugt](plattform::CSkriptFenster& f) {
-      auto* d = dynamic_cast<CNormDlg*>(&f.dialog());
-      erzeugt = d != nullptr && d->LetzteErzeugung() == 1;
-      if (d != nullptr) d->Befehl(erzeugt ? plattform::kIdOk : plattform::kIdAbbrechen);
-    });
-  });
-  return skript;
-}
-
 void Zeile(const std::string& text) { std::fputs((text + "\n").c_str(), stderr); }
 
 std::string Rechts(std::string text, size_t breite) {
@@ -65,37 +50,74 @@ std::string Links(std::string text, size_t breite) {
   return text;
 }
 
-// The outcome of the code dialog export as the command reports it: the status, with the reason on
-// stderr.
-int Status(const CCodeDialogAusgang& ausgang, bool erzeugt, const std::string& pfad) {
-  using Status = CCodeDialogAusgang::Status;
+// How the generation ended, as the command reports it.
+enum class CAusgang {
+  KeineDatei,       // no readable file at the path
+  Abgelehnt,        // the file holds no valid data (the reading has said why)
+  NormUnbekannt,    // the stored code is none of 0..3
+  NichtsErzeugt,    // something stands in the way of generation
+  ZeilenAbgelehnt,  // the generated rows were refused by the take-over
+  NichtGeschrieben, // the file could not be written (the old file is as it was)
+  Gespeichert,      // saved (dry run: the store holds what would have been saved)
+};
+
+int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
   const std::string datei = "\"" + pfad + "\"";
-  switch (ausgang.status) {
-    case Status::KeineDatei:
+  switch (ausgang) {
+    case CAusgang::KeineDatei:
       Zeile("lastmix: Die Datei " + datei + " kann nicht gelesen werden.");
       return kExitKeineDatei;
-    case Status::Abgelehnt:
-      return kExitAbgelehnt;  // the reading has said why, naming the file
-    case Status::NormUnbekannt:
+    case CAusgang::Abgelehnt:
+      return kExitAbgelehnt;
+    case CAusgang::NormUnbekannt:
       Zeile("lastmix: Die Datei " + datei + " enthält die unbekannte Bemessungsvorschrift " +
-            FormatiereGanzzahl(Speicher().m_Norm) + ".");
+            FormatiereGanzzahl(d.m_Norm) + ".");
       return kExitNormUnbekannt;
-    case Status::NichtBestaetigt:
-      // The user left with "Abbrechen": the file stays as it is.
-      if (!erzeugt && Speicher().PruefeErzeugung(0) != kErzeugungMoeglich) {
-        Zeile("lastmix generate: " + datei + ": nichts erzeugt, die Datei bleibt unverändert.");
-        return kExitNichtsErzeugt;
-      }
+    case CAusgang::NichtsErzeugt:
+      Zeile("lastmix generate: " + datei + ": nichts erzeugt, die Datei bleibt unverändert.");
+      return kExitNichtsErzeugt;
+    case CAusgang::ZeilenAbgelehnt:
       Zeile("lastmix generate: " + datei +
             ": Lastkollektive abgelehnt, die Datei bleibt unverändert.");
       return kExitZeilenAbgelehnt;
-    case Status::NichtGeschrieben:
+    case CAusgang::NichtGeschrieben:
       Zeile("lastmix: Die Datei " + datei + " kann nicht geschrieben werden.");
       return kExitNichtGeschrieben;
-    case Status::Gespeichert:
+    case CAusgang::Gespeichert:
       break;
   }
   return kExitOk;
+}
+
+// Reads, generates system 0 and, unless speichern is false, saves; every message on stderr as
+// it comes. vorher receives the number of combinations of system 0 in the file.
+CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& vorher) {
+  CDateiInhalt inhalt;
+  switch (LeseProjektDatei(d, pfad.c_str(), inhalt)) {
+    case CLeseStatus::KeineDatei:
+      return CAusgang::KeineDatei;
+    case CLeseStatus::Abgelehnt:
+      return CAusgang::Abgelehnt;
+    case CLeseStatus::Gelesen:
+      break;
+  }
+  vorher = inhalt.koerper[0] ? d.m_NKombe[0] : 0;
+  const auto norm = NormAusZahl(d.m_Norm);
+  if (!norm) return CAusgang::NormUnbekannt;
+  const CErzeugenUndUebernehmen ergebnis = ErzeugeUndUebernehme(d, Regeln(*norm), 0);
+  if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) {
+    plattform::Meldung(MeldungHindernis(ergebnis.erzeugung.hindernis));
+    return CAusgang::NichtsErzeugt;
+  }
+  if (ergebnis.erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  if (!ergebnis.uebernahme.Uebernommen()) {
+    plattform::Meldung(MeldungEingabefehler(ergebnis.uebernahme));
+    return CAusgang::ZeilenAbgelehnt;
+  }
+  if (ergebnis.uebernahme.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  if (!speichern) return CAusgang::Gespeichert;
+  return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
+                                                     : CAusgang::Gespeichert;
 }
 
 // What the dry run prints: the count first, then the count per verification label, then the list.
@@ -145,24 +167,21 @@ int BefehlGenerate(const std::vector<std::string>& argumente) {
     return kExitAufruf;
   }
 
-  plattform::CSkriptSystem system;
-  bool erzeugt = false;
-  system.skript() = ErzeugenUndBestaetigen(system, erzeugt);
-  CCodeDialogAusgang ausgang;
-  {
-    plattform::CSkriptWahl wahl(system);
-    ausgang = FuehreCodeDialogExport(pfad.c_str(), !probelauf);
-  }
+  auto daten = std::make_unique<CKombiDaten>();
   plattform::CKonsolenMeldung konsole;
-  for (const auto& meldung : system.meldungen()) konsole.Zeige(meldung.text, meldung.knoepfe);
-
-  const int status = Status(ausgang, erzeugt, pfad);
+  int vorher = 0;
+  CAusgang ausgang;
+  {
+    plattform::CMeldungsAnzeigeWahl wahl(konsole);
+    ausgang = Erzeuge(*daten, pfad, !probelauf, vorher);
+  }
+  const int status = Status(ausgang, *daten, pfad);
   if (status != kExitOk) return status;
   if (probelauf) {
-    ZeigeProbelauf(Speicher(), ausgang.vorher, pfad);
+    ZeigeProbelauf(*daten, vorher, pfad);
   } else {
     Zeile("lastmix generate: \"" + pfad +
-          "\": " + Zaehle(Speicher().m_NKombe[0], "Lastkollektiv", "Lastkollektive") +
+          "\": " + Zaehle(daten->m_NKombe[0], "Lastkollektiv", "Lastkollektive") +
           " in System 0 erzeugt und gespeichert.");
   }
   return kExitOk;

@@ -3,7 +3,7 @@
 #include "befehle.h"
 #include "host/speicher.h"
 #include "host/uebergabe.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 int BefehlRead(const std::vector<std::string>& argumente) {
   if (argumente.size() != 1) {

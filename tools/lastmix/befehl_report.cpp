@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "befehle.h"
+#include "codes/normen.h"
 #include "codes/tabellen.h"
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/code_grids.h"
+#include "vorschrift.h"
+#include "grid/kombi_grid.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
 #include "nachweis_texte.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
@@ -180,12 +183,7 @@ class CBericht {
   void Einwirkungen(int s) {
     const int nLf = std::clamp(m_d.m_NLf[s], 0, kMaxLf);
     const int nEinw = std::clamp(m_d.m_NEinw[s], 0, kMaxEinw);
-    char gruppen[kGruppenPuffer];
-    char arten[kArtPuffer];
-    char kategorien[kKatPuffer];
-    m_d.SetzeGruppenListe(gruppen, "", 0);
-    m_d.SetzeArtListe(m_d.m_Norm, arten, "", 0);
-    m_d.SetzeKatListe(m_d.m_Norm, kategorien, "", 0);
+    const CNormRegeln& regeln = TabellenRegeln(m_d.m_Norm);
 
     m_aus += "<h3>" + Html(Cp1252("Lastfälle und Einwirkungen")) + "</h3>\n<p>" +
              HtmlUtf8(Zaehle(nLf, "Lastfall", "Lastfälle") + ", " +
@@ -207,10 +205,10 @@ class CBericht {
         "<th>Kombinationsbeiwerte für</th></tr></thead>\n<tbody>\n";
     for (int a = 1; a <= nEinw; ++a) {
       const std::string gruppe =
-          SlotZellText(gruppen, kGruppenBreite, kGruppenSlots, m_d.m_Gruppe[s][a - 1]);
-      const std::string art = SlotZellText(arten, kArtBreite, kArtSlots, m_d.m_GammaArt[s][a - 1]);
+          ZellText(GruppenTabelle(), m_d.m_Gruppe[s][a - 1]);
+      const std::string art = ZellText(*regeln.artTabelle, m_d.m_GammaArt[s][a - 1]);
       const std::string kat =
-          SlotZellText(kategorien, kKatBreite, kKatSlots, m_d.m_PsiArt[s][a - 1]);
+          ZellText(*regeln.katTabelle, m_d.m_PsiArt[s][a - 1]);
       m_aus += "<tr><td class=\"zahl\">" + Zahl(a) + "</td><td>" +
                Html(m_d.m_EinwLfText[s][a - 1]) + "</td><td>" + Html(OhneEndblanks(gruppe)) +
                "</td><td>" + Html(OhneEndblanks(art)) + "</td><td>" + Html(OhneEndblanks(kat)) +
@@ -222,12 +220,12 @@ class CBericht {
   // The factors of every action exactly as the factor grid of the code dialog shows them.
   void Beiwerte(int s) {
     m_aus += "<h3>Teilsicherheits- und Kombinationsbeiwerte</h3>\n";
-    if (NormName(m_d.m_Norm).empty()) {
+    if (!NormAusZahl(m_d.m_Norm)) {
       m_aus += "<p>Die Bemessungsvorschrift ist unbekannt; es gibt keine Beiwerte.</p>\n";
       return;
     }
     CKombiGrid grid;
-    m_d.ZeigeFaktoren(grid, s);
+    ZeigeFaktoren(m_d, Regeln(*NormAusZahl(m_d.m_Norm)), grid, s);
     m_aus += std::string("<p>") +
              (m_d.m_BeiwertGesetzt[s] == 1
                   ? "Gespeicherte Beiwerte."
@@ -259,7 +257,7 @@ class CBericht {
     for (const CKollektivZeile& z : liste.zeilen) ++jeKennung[z.nachweis];
 
     m_aus += "<h3>Nachweise</h3>\n";
-    if (m_d.m_Norm < 0 || m_d.m_Norm > 3) {
+    if (!NormAusZahl(m_d.m_Norm)) {
       std::string schalter;
       for (int k = 0; k < 7; ++k) schalter += " " + Zahl(m_d.m_Nachweis[s][k]);
       m_aus += "<p>Nachweisschalter:" + schalter + "</p>\n";
@@ -274,7 +272,7 @@ class CBericht {
         if (m_d.m_Nachweis[s][k] <= 0) continue;
         einer = true;
         std::string kennung;
-        m_d.SetzeKTxt(m_d.m_Norm, static_cast<int>(k), kennung, 0);
+        if (k < kNachweisArten) kennung = Regeln(*NormAusZahl(m_d.m_Norm)).labels[k];
         std::string anzahl;
         if (!kennung.empty()) {
           anzahl = Zahl(jeKennung[kennung]);

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "befehle.h"
+#include "codes/normen.h"
 #include "codes/tabellen.h"
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/code_grids.h"
+#include "vorschrift.h"
+#include "grid/kombi_grid.h"
 #include "host/speicher.h"
 #include "nachweis_texte.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
@@ -53,12 +56,7 @@ void ZeigeEinwirkungen(CKombiDaten& d, int s) {
   Zeile("  Einwirkungen: " + FormatiereGanzzahl(nEinw) +
         (d.m_BeiwertGesetzt[s] == 1 ? ", Beiwerte gesetzt" : ", Grundwerte der Vorschrift"));
   if (nEinw == 0) return;
-  char gruppen[kGruppenPuffer];
-  char arten[kArtPuffer];
-  char kategorien[kKatPuffer];
-  d.SetzeGruppenListe(gruppen, "", 0);
-  d.SetzeArtListe(d.m_Norm, arten, "", 0);
-  d.SetzeKatListe(d.m_Norm, kategorien, "", 0);
+    const CNormRegeln& regeln = TabellenRegeln(d.m_Norm);
 
   Zeile("    Nr  " + Links(Cp1252("Lastfälle"), 12) + Links("Gruppe", 13) +
         Links("Teilsicherheit", 19) + "Kombination");
@@ -66,15 +64,15 @@ void ZeigeEinwirkungen(CKombiDaten& d, int s) {
     Zeile(OhneEndblanks(
         "    " + Rechts(FormatiereGanzzahl(a), 2) + "  " + Links(d.m_EinwLfText[s][a - 1], 11) +
         " " +
-        Links(SlotZellText(gruppen, kGruppenBreite, kGruppenSlots, d.m_Gruppe[s][a - 1]), 13) +
-        Links(SlotZellText(arten, kArtBreite, kArtSlots, d.m_GammaArt[s][a - 1]), 19) +
-        SlotZellText(kategorien, kKatBreite, kKatSlots, d.m_PsiArt[s][a - 1])));
+        Links(ZellText(GruppenTabelle(), d.m_Gruppe[s][a - 1]), 13) +
+        Links(ZellText(*regeln.artTabelle, d.m_GammaArt[s][a - 1]), 19) +
+        ZellText(*regeln.katTabelle, d.m_PsiArt[s][a - 1])));
   }
 
   // The factors as the factor grid shows them; a code without rules has none to show.
-  if (NormName(d.m_Norm).empty()) return;
+  if (!NormAusZahl(d.m_Norm)) return;
   CKombiGrid faktoren;
-  d.ZeigeFaktoren(faktoren, s);
+  ZeigeFaktoren(d, Regeln(*NormAusZahl(d.m_Norm)), faktoren, s);
   // Header texts in two lines, as in the grid's header row ("gam G" over "inf").
   Zeile("  Beiwerte:");
   std::string kopfOben = "      ";
@@ -96,7 +94,7 @@ void ZeigeEinwirkungen(CKombiDaten& d, int s) {
 }
 
 void ZeigeNachweise(const CKombiDaten& d, int s) {
-  if (d.m_Norm < 0 || d.m_Norm > 3) {
+  if (!NormAusZahl(d.m_Norm)) {
     std::string schalter = "  Nachweisschalter:";
     for (int k = 0; k < 7; ++k) schalter += " " + FormatiereGanzzahl(d.m_Nachweis[s][k]);
     Zeile(schalter);

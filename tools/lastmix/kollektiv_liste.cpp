@@ -18,7 +18,7 @@ CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
     zeile.nr = n + 1;
     zeile.nachweis = d.m_KolNachw[s][n];
     zeile.text = d.m_KolText[s][n];
-    d.ZerlegeKriterium(zeile.text, zeile.lesung);
+    ZerlegeKriterium(zeile.text, zeile.lesung);
     const bool fremd =
         std::any_of(zeile.lesung.faktoren.begin(), zeile.lesung.faktoren.end(),
                     [&liste](const auto& e) { return e.first < 1 || e.first > liste.lastfaelle; });

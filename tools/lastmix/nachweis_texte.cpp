@@ -1,6 +1,6 @@
 #include "nachweis_texte.h"
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 std::vector<std::string> NachweisTexte(int norm) {
   if (norm == 0) {

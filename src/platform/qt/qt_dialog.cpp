@@ -13,7 +13,7 @@
 #include "platform/qt/qt_steuerelemente.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vorlagen.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace plattform {
 

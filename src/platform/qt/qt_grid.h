@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 
 namespace plattform {
 

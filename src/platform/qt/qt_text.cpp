@@ -1,6 +1,6 @@
 #include "platform/qt/qt_text.h"
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace plattform {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "platform/vorlagen.h"
 #include "store/zahlen.h"
 

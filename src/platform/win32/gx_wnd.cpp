@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "platform/win32/gx_geometrie.h"
 #include "platform/win32/gx_nachrichten.h"
 #include "platform/win32/win32_text.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace plattform::win32 {
 

@@ -2,11 +2,10 @@
 // verification label and its expression.
 #include <algorithm>
 
-#include "dialogs/grid/grid_aufbau.h"
-#include "dialogs/grid/kombi_grid.h"
-#include "store/kombi_daten.h"
+#include "grid/code_grids.h"
+#include "grid/grid_aufbau.h"
 
-int CKombiDaten::ZeigeKollektive(CKombiGrid& grid, int anzahl, int sys) {
+int ZeigeKollektive(const CKombiDaten& d, CKombiGrid& grid, int anzahl, int sys) {
   if (!GueltigesSystem(sys)) return -1;
   const int zeilen = std::clamp(anzahl, 0, kMaxKombi);
 
@@ -21,8 +20,8 @@ int CKombiDaten::ZeigeKollektive(CKombiGrid& grid, int anzahl, int sys) {
 
   for (int i = 1; i <= zeilen; ++i) {
     grid.SetzeZahl(i, 1, i);
-    grid.SetzeText(i, 2, m_KolNachw[sys][i - 1]);
-    grid.SetzeText(i, 3, m_KolText[sys][i - 1]);
+    grid.SetzeText(i, 2, d.m_KolNachw[sys][i - 1]);
+    grid.SetzeText(i, 3, d.m_KolText[sys][i - 1]);
   }
   return 0;
 }

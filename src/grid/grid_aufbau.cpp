@@ -1,4 +1,4 @@
-#include "dialogs/grid/grid_aufbau.h"
+#include "grid/grid_aufbau.h"
 
 void BaueGridAuf(CKombiGrid& grid, int zeilen, int spalten) {
   grid.Initialisiere();

@@ -1,4 +1,4 @@
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 #include <cstdint>
 

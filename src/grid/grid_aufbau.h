@@ -2,7 +2,7 @@
 // fill never depends on what the grid showed before.
 #pragma once
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 
 // Initialise; both scroll bars automatic; zeilen data rows, then spalten data columns; the two
 // kit options; all borders of the row headers and then of the column headers the null pen.

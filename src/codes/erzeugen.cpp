@@ -1,0 +1,14 @@
+#include "codes/erzeugen.h"
+
+#include "codes/faktoren.h"
+
+CErzeugenUndUebernehmen ErzeugeUndUebernehme(CKombiDaten& d, const CNormRegeln& regeln, int s) {
+  CErzeugenUndUebernehmen ergebnis;
+  UebernehmeHaken(d, regeln, s);
+  ergebnis.erzeugung.hindernis = PruefeErzeugung(d, s);
+  if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) return ergebnis;
+  UebernehmeGezeigteFaktoren(d, regeln, s);
+  ergebnis.erzeugung = ErzeugeSystem(d, regeln, s);
+  ergebnis.uebernahme = UebernehmeGespeicherteKollektive(d, regeln, s);
+  return ergebnis;
+}

@@ -1,0 +1,21 @@
+// What a user does who opens the code dialog, changes nothing, presses "LASTKOLLEKTIVE ERZEUGEN"
+// and then OK, as store operations without a dialog: the verification flags and the factors are
+// taken over as the dialog shows them (rounded to two decimals), the system is generated, and its
+// list is taken over as the collective grid would show it.
+#pragma once
+
+#include "codes/kollektiv_uebernahme.h"
+#include "codes/normen.h"
+#include "codes/treiber.h"
+#include "store/kombi_daten.h"
+
+struct CErzeugenUndUebernehmen {
+  CErzeugung erzeugung;             // hindernis set: nothing was generated or taken over
+  CKollektivUebernahme uebernahme;  // the take-over of the generated list
+  // Collectives were generated and taken over: OK would save them.
+  bool Erzeugt() const {
+    return erzeugung.hindernis == CErzeugungsHindernis::Keines && uebernahme.Uebernommen();
+  }
+};
+
+CErzeugenUndUebernehmen ErzeugeUndUebernehme(CKombiDaten& d, const CNormRegeln& regeln, int s);

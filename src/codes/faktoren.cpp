@@ -1,0 +1,135 @@
+#include "codes/faktoren.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "store/zahlen.h"
+
+namespace {
+
+struct CPsi {
+  double psi0, psi1, psi2;
+};
+
+// Combination factors by category, index 1 to 9; any other category has none.
+CPsi PsiDin10451(int kategorie) {
+  static constexpr CPsi tabelle[] = {{0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8},
+                                     {0.6, 0.5, 0.0}, {0.5, 0.2, 0.0}, {0.7, 0.5, 0.2},
+                                     {0.6, 0.5, 0.0}, {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5}};
+  if (kategorie < 1 || kategorie > 9) return {0.0, 0.0, 0.0};
+  return tabelle[kategorie - 1];
+}
+
+CPsi PsiSia162(int kategorie) {
+  static constexpr CPsi tabelle[] = {{0.5, 0.3, 0.3}, {0.8, 0.8, 0.6}, {1.0, 1.0, 0.8},
+                                     {0.8, 0.0, 0.0}, {0.8, 0.5, 0.0}, {0.8, 0.5, 0.2},
+                                     {0.8, 0.0, 0.0}, {1.0, 1.0, 1.0}, {1.3, 1.0, 0.5}};
+  if (kategorie < 1 || kategorie > 9) return {0.0, 0.0, 0.0};
+  return tabelle[kategorie - 1];
+}
+
+// Defaults of the codes with partial safety factors. gGinfStaendig and gGsupStaendig are those
+// of class 0.
+CBeiwerte Teilsicherheitswerte(int gammaArt, int psiArt, double gGinfStaendig,
+                               double gGsupStaendig, CPsi (*psi)(int)) {
+  CBeiwerte w{};
+  if (gammaArt == 0) {
+    w[0] = gGinfStaendig;
+    w[1] = gGsupStaendig;
+    return w;
+  }
+  if (gammaArt == 2) {
+    w[0] = 1.0;
+    w[1] = 1.0;
+    return w;
+  }
+  if (gammaArt == 1) w[3] = 1.5;  // gam Q inf stays 0
+  const CPsi p = psi(psiArt);
+  w[4] = p.psi0;
+  w[5] = p.psi1;
+  w[6] = p.psi2;
+  return w;
+}
+
+// Whether the stored factors of action a0 of system s are to be shown.
+bool Gesetzt(const CKombiDaten& d, int a0, int s) {
+  return GueltigesSystem(s) && d.m_BeiwertGesetzt[s] == 1 && a0 >= 0 && a0 < kMaxEinw;
+}
+
+}  // namespace
+
+CBeiwerte GrundwerteDin1045(int /*gammaArt*/, int psiArt) {
+  // gamma Regel, gamma Riß, gamma KNSW; reduced by 1/1.75 for the categories from 2 on.
+  CBeiwerte w{1.0, 1.0, 1.75};
+  if (psiArt >= 2) {
+    constexpr double kReduktion = 0.5714285714285714;
+    for (int k = 0; k < 3; ++k) w[static_cast<size_t>(k)] *= kReduktion;
+  }
+  return w;
+}
+
+CBeiwerte GrundwerteDin10451(int gammaArt, int psiArt) {
+  return Teilsicherheitswerte(gammaArt, psiArt, 1.0, 1.35, PsiDin10451);
+}
+
+CBeiwerte GrundwerteSia162(int gammaArt, int psiArt) {
+  return Teilsicherheitswerte(gammaArt, psiArt, 0.8, 1.3, PsiSia162);
+}
+
+std::string FaktorText(double wert) { return wert == 0.0 ? "---" : FormatiereFaktor(wert); }
+
+double FaktorAusText(std::string_view text) {
+  return text == "---" ? 0.0 : LeseZahlAnfang(text);
+}
+
+CBeiwerte FaktorWerte(const CKombiDaten& d, const CNormRegeln& regeln, int a0, int s) {
+  CBeiwerte w{};
+  if (Gesetzt(d, a0, s)) {
+    for (int k = 0; k < regeln.faktorSpalten; ++k) {
+      w[static_cast<size_t>(k)] = d.m_Beiwert[k][s][a0];
+    }
+    return w;
+  }
+  if (!GueltigesSystem(s) || a0 < 0 || a0 >= kMaxEinw) return w;
+  w = regeln.grundwerte(d.m_GammaArt[s][a0], d.m_PsiArt[s][a0]);
+  for (int k = regeln.faktorSpalten; k < kBeiwertSlots; ++k) w[static_cast<size_t>(k)] = 0.0;
+  return w;
+}
+
+std::array<std::string, kBeiwertSlots> FaktorTexte(const CKombiDaten& d, const CNormRegeln& regeln,
+                                                   int a0, int s) {
+  std::array<std::string, kBeiwertSlots> texte;
+  const CBeiwerte w = FaktorWerte(d, regeln, a0, s);
+  for (int k = 0; k < regeln.faktorSpalten; ++k) {
+    texte[static_cast<size_t>(k)] = FaktorText(w[static_cast<size_t>(k)]);
+  }
+  return texte;
+}
+
+void UebernehmeFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
+                        const std::function<std::string(int a0, int slot)>& text) {
+  if (!GueltigesSystem(s)) return;
+  const int zeilen = std::clamp(n, 0, kMaxEinw);
+  for (int a0 = 0; a0 < zeilen; ++a0) {
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      d.m_Beiwert[k][s][a0] = k < regeln.gelesenSpalten ? FaktorAusText(text(a0, k)) : 0.0;
+    }
+  }
+  d.m_BeiwertGesetzt[s] = 1;
+}
+
+void UebernehmeGezeigteFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s) {
+  if (!GueltigesSystem(s)) return;
+  const int n = std::clamp(d.m_NEinw[s], 0, kMaxEinw);
+  // Every text first, as the grid shows them all before anything is taken over.
+  std::vector<std::array<std::string, kBeiwertSlots>> texte;
+  for (int a0 = 0; a0 < n; ++a0) texte.push_back(FaktorTexte(d, regeln, a0, s));
+  UebernehmeFaktoren(d, regeln, s, n, [&texte](int a0, int k) {
+    return texte[static_cast<size_t>(a0)][static_cast<size_t>(k)];
+  });
+}
+
+void UebernehmeHaken(CKombiDaten& d, const CNormRegeln& regeln, int s) {
+  if (!GueltigesSystem(s)) return;
+  for (int k = 0; k < regeln.haken; ++k) d.m_Nachweis[s][k] = d.m_Nachweis[s][k] != 0 ? 1 : 0;
+}

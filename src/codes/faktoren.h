@@ -1,0 +1,44 @@
+// The factors of an action as the code dialog shows them and takes them over: the stored factors
+// when the system's factors are set, otherwise the design code's defaults; each shown with two
+// decimals ("---" for 0). Taking factors over reads the shown texts back, so every factor taken
+// over is rounded to the two decimals it was shown with.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "codes/normen.h"
+#include "store/kombi_daten.h"
+
+// The defaults of the codes (slots as in CBeiwerte).
+CBeiwerte GrundwerteDin1045(int gammaArt, int psiArt);
+CBeiwerte GrundwerteDin10451(int gammaArt, int psiArt);
+CBeiwerte GrundwerteSia162(int gammaArt, int psiArt);
+
+// The text a factor is shown with: "---" for 0, otherwise "%.2f".
+std::string FaktorText(double wert);
+// The value a shown text stands for: 0 for "---", otherwise its leading number.
+double FaktorAusText(std::string_view text);
+
+// The factors of action a0 of system s that the code shows (the first faktorSpalten slots; the
+// others 0): stored when the system's factors are set, the defaults otherwise.
+CBeiwerte FaktorWerte(const CKombiDaten& d, const CNormRegeln& regeln, int a0, int s);
+// The same as the texts of the factor grid's cells (the slots the code does not show empty).
+std::array<std::string, kBeiwertSlots> FaktorTexte(const CKombiDaten& d, const CNormRegeln& regeln,
+                                                   int a0, int s);
+
+// Takes the factors of the first n actions of system s over from their shown texts:
+// text(a0, slot) is the text of a slot the code takes over; every slot it does not take over
+// becomes 0. The system's factors are set afterwards.
+void UebernehmeFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
+                        const std::function<std::string(int a0, int slot)>& text);
+
+// The same take-over of the factors exactly as shown, without a grid: what pressing
+// "LASTKOLLEKTIVE ERZEUGEN" takes over when nobody edited a factor.
+void UebernehmeGezeigteFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s);
+
+// The verification flags as the check boxes of the code's dialog take them over: each flag the
+// dialog offers becomes 1 when set (any value but 0) and 0 otherwise.
+void UebernehmeHaken(CKombiDaten& d, const CNormRegeln& regeln, int s);

@@ -1,0 +1,21 @@
+// What the buttons of the code dialogs do with the store and the two grids: filling both grids,
+// generating the collectives, and taking both grids over on OK. Messages are shown here.
+#pragma once
+
+#include "codes/normen.h"
+#include "grid/kombi_grid.h"
+#include "store/kombi_daten.h"
+
+// Fills both grids of system sys.
+void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
+                      CKombiGrid& kollektive, int sys);
+
+// "LASTKOLLEKTIVE ERZEUGEN": takes the factors over, generates, shows the collectives and takes
+// them over. 1 when collectives were generated and taken over, 0 when not (after a message).
+int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
+                      CKombiGrid& kollektive, int sys);
+
+// OK: takes both grids over. 0 when they were taken over, 1 when the rows were refused (the
+// dialog stays open).
+int UebernehmeFaktorDialog(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
+                           CKombiGrid& kollektive, int sys);

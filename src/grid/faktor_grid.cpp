@@ -1,0 +1,50 @@
+// The factor grid of the code dialogs: one row per action with its load cases and its factors.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "codes/faktoren.h"
+#include "grid/code_grids.h"
+#include "grid/grid_aufbau.h"
+
+namespace {
+
+constexpr int kKopfHoehe = 35;
+constexpr int kBreiteNummer = 50;
+constexpr int kBreiteLastfaelle = 90;
+constexpr int kBreiteFaktor = 50;
+
+}  // namespace
+
+int ZeigeFaktoren(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid, int sys) {
+  if (!GueltigesSystem(sys)) return -1;
+  const int spalten = 2 + regeln.faktorSpalten;
+  const int zeilen = std::clamp(d.m_NEinw[sys], 0, kMaxEinw);
+
+  BaueGridAuf(grid, zeilen, spalten);
+  grid.SetzeSpaltenbreite(0, 0, 0);
+  grid.SetzeZeilenhoehe(0, 0, kKopfHoehe);
+  grid.SetzeSpaltenbreite(1, 1, kBreiteNummer);
+  grid.SetzeSpaltenbreite(2, 2, kBreiteLastfaelle);
+  grid.SetzeSpaltenbreite(3, spalten, kBreiteFaktor);
+  for (int s = 1; s <= spalten; ++s) {
+    grid.SetzeText(0, s, regeln.faktorKopf[static_cast<size_t>(s - 1)]);
+  }
+
+  for (int i = 1; i <= zeilen; ++i) {
+    grid.SetzeZahl(i, 1, i);
+    grid.SetzeText(i, 2, d.m_EinwLfText[sys][i - 1]);
+    const auto texte = FaktorTexte(d, regeln, i - 1, sys);
+    for (int s = 3; s <= spalten; ++s) grid.SetzeText(i, s, texte[static_cast<size_t>(s - 3)]);
+  }
+  return 0;
+}
+
+int SetzeGrundwerte(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid, int sys) {
+  if (!GueltigesSystem(sys)) return -1;
+  const int gesetzt = d.m_BeiwertGesetzt[sys];
+  d.m_BeiwertGesetzt[sys] = 0;
+  ZeigeFaktoren(d, regeln, grid, sys);
+  d.m_BeiwertGesetzt[sys] = gesetzt;
+  return 0;
+}
