@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "engine/lesung.h"
 #include "fuzz_hilfe.h"
 #include "store/kombi_daten.h"

@@ -21,19 +21,20 @@ std::vector<int> AussergLastfaelle(const CKombiDaten& d, int n, int s) {
   return std::vector<int>(lf, lf + anzahl);
 }
 
+}  // namespace
+
 CLkAnfrage Anfrage(const CNormRegeln& regeln, int art, int ausserg, int n) {
-  const CBeiwertWahl& wahl = regeln.beiwertWahl[static_cast<size_t>(art)];
   CLkAnfrage anfrage;
+  anfrage.n = n;
+  if (art < 0 || art >= kNachweisArten) return anfrage;
+  const CBeiwertWahl& wahl = regeln.beiwertWahl[static_cast<size_t>(art)];
   anfrage.label = regeln.labels[static_cast<size_t>(art)];
   anfrage.fuehrend = wahl.fuehrend;
   anfrage.begleitend = wahl.begleitend;
   anfrage.begleitMitGamma = regeln.begleitMitGamma;
-  anfrage.ausserg = ausserg;
-  anfrage.n = n;
+  anfrage.ausserg = art == 1 ? ausserg : 0;
   return anfrage;
 }
-
-}  // namespace
 
 CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, int s) {
   if (!GueltigesSystem(s) || d.m_NEinw[s] <= 0) return CErzeugungsHindernis::KeineEinwirkungen;

@@ -25,6 +25,10 @@ struct CErzeugung {
 // flags. Nothing changes when something stands in the way.
 CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s);
 
+// The request of verification kind art (0..5) for actions 1..n: the code's label and factor choice
+// for the kind; the accidental load case ausserg counts only for the accidental kind (1).
+CLkAnfrage Anfrage(const CNormRegeln& regeln, int art, int ausserg, int n);
+
 // The drivers of the rows of codes/normen.cpp.
 void ErzeugeDin1045(CErzeugungsLauf& lauf, const CNormRegeln& regeln);
 // The codes with partial safety factors: every ticked kind with gam G sup, then the fundamental

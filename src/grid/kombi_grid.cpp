@@ -52,7 +52,6 @@ void CKombiGrid::Melde(const CGridOperation& op) {
 
 void CKombiGrid::Initialisiere() {
   Leere();
-  m_initialisiert = true;
   Melde({CGridOperation::Art::Initialisieren});
 }
 

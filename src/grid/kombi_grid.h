@@ -144,13 +144,11 @@ class CKombiGrid {
   const CRahmen& SpaltenkopfStil() const { return m_spaltenkopf; }
   int AktuelleZeile() const { return m_aktZeile; }
   int AktuelleSpalte() const { return m_aktSpalte; }
-  bool Initialisiert() const { return m_initialisiert; }
 
   // ---- protocol of the operations, for tests ------------------------------------------------
   // Off unless switched on; switching on starts an empty protocol.
   void Protokolliere(bool ein);
   const std::vector<CGridOperation>& Protokoll() const { return m_protokoll; }
-  void LeereProtokoll() { m_protokoll.clear(); }
 
  private:
   struct CZelle {
@@ -176,7 +174,6 @@ class CKombiGrid {
   CRahmen m_spaltenkopf;
   int m_aktZeile = -1;
   int m_aktSpalte = -1;
-  bool m_initialisiert = false;
 
   CKombiGridAnsicht* m_ansicht = nullptr;
   bool m_protokolliere = false;

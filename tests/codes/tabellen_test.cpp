@@ -1,51 +1,46 @@
+// The slot tables of the classification: choice lists, cell texts and the way back to an index.
 #include "codes/tabellen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/zeichensatz.h"
-#include "store/kombi_daten.h"
+#include "codes/normen.h"
+#include "store/zeichensatz.h"
 
 namespace {
 
-// The choice list a grid cell gets: the buffer read as one string, split at "\n".
-std::vector<std::string> Auswahl(const char* puffer) {
+// The choice list a grid cell gets, split at "\n".
+std::vector<std::string> Auswahl(const CSlotTabelle& t) {
   std::vector<std::string> eintraege;
-  std::string rest(puffer);
+  std::string rest = Auswahlliste(t);
   size_t pos = 0;
   while ((pos = rest.find('\n')) != std::string::npos) {
     eintraege.push_back(rest.substr(0, pos));
     rest.erase(0, pos + 1);
   }
+  EXPECT_TRUE(rest.empty());
   return eintraege;
 }
 
-class Tabellen : public testing::Test {
- protected:
-  std::unique_ptr<CKombiDaten> d = std::make_unique<CKombiDaten>();
-  char gruppe[kGruppenPuffer] = {};
-  char art[kArtPuffer] = {};
-  char kat[kKatPuffer] = {};
-};
+const CSlotTabelle& Art(int norm) { return *Regeln(static_cast<CNorm>(norm)).artTabelle; }
+const CSlotTabelle& Kat(int norm) { return *Regeln(static_cast<CNorm>(norm)).katTabelle; }
 
-TEST_F(Tabellen, PuffergroessenReichenGenau) {
-  EXPECT_EQ(kGruppenPuffer, 157);
-  EXPECT_EQ(kArtPuffer, 55);
-  EXPECT_EQ(kKatPuffer, 231);
-  // The last byte of each buffer is the closing terminator.
-  std::memset(kat, 'X', sizeof kat);
-  d->SetzeKatListe(1, kat, "", 0);
-  EXPECT_EQ(kat[kKatPuffer - 1], '\0');
-  EXPECT_EQ(kat[kKatPuffer - 2], '\n');
+TEST(Tabellen, PuffergroessenReichenGenau) {
+  EXPECT_EQ(GruppenTabelle().PufferGroesse(), 157);
+  EXPECT_EQ(Art(1).PufferGroesse(), 55);
+  EXPECT_EQ(Kat(1).PufferGroesse(), 231);
+  // The last byte of the buffer is the closing terminator.
+  std::vector<char> kat(231, 'X');
+  BaueTabelle(Kat(1), kat.data());
+  EXPECT_EQ(kat[230], '\0');
+  EXPECT_EQ(kat[229], '\n');
 }
 
-TEST_F(Tabellen, GruppenListeUndArten) {
-  EXPECT_EQ(d->SetzeGruppenListe(gruppe, "", 0), 0);
-  auto liste = Auswahl(gruppe);
+TEST(Tabellen, GruppenListeUndArten) {
+  auto liste = Auswahl(GruppenTabelle());
   ASSERT_EQ(liste.size(), 13u);
   EXPECT_EQ(liste[0], Cp1252("ständig    "));
   EXPECT_EQ(liste[1], "Verk.1 add ");
@@ -53,7 +48,7 @@ TEST_F(Tabellen, GruppenListeUndArten) {
   EXPECT_EQ(liste[11], "au\xDF" "erg.Last");
   EXPECT_EQ(liste[12], "G eigenst. ");
   for (const auto& eintrag : liste) EXPECT_EQ(eintrag.size(), 11u);
-  for (int i = 0; i < 13; ++i) EXPECT_EQ(d->SetzeGruppenListe(gruppe, liste[i], 1), i);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(SucheSlot(GruppenTabelle(), liste[i]), i);
 }
 
 struct Suche {
@@ -64,13 +59,11 @@ struct Suche {
   int index;
 };
 
-class TabellenSuche : public Tabellen, public testing::WithParamInterface<Suche> {};
+class TabellenSuche : public testing::TestWithParam<Suche> {};
 
 TEST_P(TabellenSuche, FindetDenErstenGleichenSlot) {
   const auto& f = GetParam();
-  int ergebnis = f.tabelle == 'a' ? d->SetzeArtListe(f.norm, art, f.text, 1)
-                                  : d->SetzeKatListe(f.norm, kat, f.text, 1);
-  EXPECT_EQ(ergebnis, f.index);
+  EXPECT_EQ(SucheSlot(f.tabelle == 'a' ? Art(f.norm) : Kat(f.norm), f.text), f.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,62 +88,39 @@ INSTANTIATE_TEST_SUITE_P(
         Suche{"Leer", 1, 'k', "", -1}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST_F(Tabellen, Din1045ZeigtKeineArtUndFuenfKategorien) {
-  d->SetzeArtListe(0, art, "", 0);
-  EXPECT_STREQ(art, "");
-  EXPECT_EQ(SlotZellText(art, kArtBreite, kArtSlots, 0), std::string(17, ' '));
-  d->SetzeKatListe(0, kat, "", 0);
-  auto liste = Auswahl(kat);
+TEST(Tabellen, Din1045ZeigtKeineArtUndFuenfKategorien) {
+  EXPECT_EQ(Auswahlliste(Art(0)), "");
+  EXPECT_EQ(ZellText(Art(0), 0), std::string(17, ' '));
+  auto liste = Auswahl(Kat(0));
   ASSERT_EQ(liste.size(), 5u);
   EXPECT_EQ(liste[0], "--------------------- ");
   EXPECT_EQ(liste[4], "Sonderlasten(Anprall) ");
-  EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, 5), std::string(22, ' '));
-  EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, 9), std::string(22, ' '));
+  EXPECT_EQ(ZellText(Kat(0), 5), std::string(22, ' '));
+  EXPECT_EQ(ZellText(Kat(0), 9), std::string(22, ' '));
 }
 
-TEST_F(Tabellen, GleicherIndexLiestSichJeNormAnders) {
-  d->SetzeKatListe(3, kat, "", 0);
-  EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, 1), "Nutzlast Kat. A, B, F ");
-  d->SetzeKatListe(1, kat, "", 0);
-  EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, 1), "Nutzlast Kat. A, B    ");
-  d->SetzeKatListe(2, kat, "", 0);
-  EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, 1), "Nutzlast Kat. A, B    ");
+TEST(Tabellen, GleicherIndexLiestSichJeNormAnders) {
+  EXPECT_EQ(ZellText(Kat(3), 1), "Nutzlast Kat. A, B, F ");
+  EXPECT_EQ(ZellText(Kat(1), 1), "Nutzlast Kat. A, B    ");
+  EXPECT_EQ(ZellText(Kat(2), 1), "Nutzlast Kat. A, B    ");
 }
 
-TEST_F(Tabellen, ZellTextUndSucheGehoerenZusammen) {
-  for (int norm = 0; norm < 4; ++norm) {
-    d->SetzeKatListe(norm, kat, "", 0);
+TEST(Tabellen, ZellTextUndSucheGehoerenZusammen) {
+  for (int norm = 0; norm < kNormen; ++norm) {
     for (int i = 0; i < kKatSlots; ++i) {
-      std::string text = SlotZellText(kat, kKatBreite, kKatSlots, i);
-      int gefunden = d->SetzeKatListe(norm, kat, text, 1);
+      const std::string text = ZellText(Kat(norm), i);
+      const int gefunden = SucheSlot(Kat(norm), text);
       // A shown text is always found again, at its own slot or an earlier equal one.
       ASSERT_GE(gefunden, 0);
-      EXPECT_EQ(SlotZellText(kat, kKatBreite, kKatSlots, gefunden), text);
+      EXPECT_EQ(ZellText(Kat(norm), gefunden), text);
     }
   }
 }
 
-TEST_F(Tabellen, IndexAusserhalbGibtLeerenZellText) {
-  d->SetzeGruppenListe(gruppe, "", 0);
+TEST(Tabellen, IndexAusserhalbGibtLeerenZellText) {
   for (int index : {-1, 13, 1000, -2147483647 - 1}) {
-    EXPECT_EQ(SlotZellText(gruppe, kGruppenBreite, kGruppenSlots, index), "") << index;
+    EXPECT_EQ(ZellText(GruppenTabelle(), index), "") << index;
   }
-}
-
-TEST_F(Tabellen, ModusEinsBautDenPufferNeu) {
-  std::memset(kat, 'X', sizeof kat);
-  EXPECT_EQ(d->SetzeKatListe(1, kat, "Windlasten            ", 1), 4);
-  EXPECT_EQ(Auswahl(kat).size(), 10u);
-  EXPECT_EQ(d->SetzeKatListe(1, kat, "Windlasten            ", 7), 0);
-}
-
-TEST(NormNamen, VierCodes) {
-  EXPECT_EQ(NormName(0), "DIN 1045");
-  EXPECT_EQ(NormName(1), "DIN 1045-1");
-  EXPECT_EQ(NormName(2), "EC2");
-  EXPECT_EQ(NormName(3), "SIA 162");
-  EXPECT_EQ(NormName(4), "");
-  EXPECT_EQ(NormName(-1), "");
 }
 
 }  // namespace

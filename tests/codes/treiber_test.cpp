@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../engine/test_system.h"
-#include "platform/meldung.h"
-#include "platform/script/skript_meldung.h"
-#include "platform/zeichensatz.h"
+#include "codes/normen.h"
+#include "codes/treiber.h"
 #include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
 
 namespace {
 
@@ -30,6 +30,9 @@ std::unique_ptr<CKombiDaten> System(int norm) {
   d->m_BeiwertGesetzt[0] = 1;
   return d;
 }
+
+// Generates system 0 by the rules of the store's code.
+CErzeugung Erzeuge(CKombiDaten& d) { return ErzeugeSystem(d, Regeln(static_cast<CNorm>(d.m_Norm)), 0); }
 
 void Kreuze(CKombiDaten& d, std::vector<int> arten) {
   for (int k : arten) d.m_Nachweis[0][k] = 1;
@@ -58,7 +61,7 @@ const Texte kGrundkombinationen = {
 TEST(ErzeugeLkDin10451, KindsZeroAndThree) {
   auto d = System(1);
   Kreuze(*d, {0, 3});
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   // Kind 3: 1.0 on the permanent action and as gamma, psi 1 leading, psi 2 accompanying; action
   // 3 accompanies with psi 2 = 0, so those collectives repeat earlier ones.
   EXPECT_EQ(Liste(*d), Verbinde({kGrundkombinationen,
@@ -66,13 +69,12 @@ TEST(ErzeugeLkDin10451, KindsZeroAndThree) {
                                   "Ed,perm | 1.00*(1+2)+0.50*(6)",
                                   "Ed,perm | 1.00*(1+2)+0.50*(6)+0.30*(3)"}}));
   EXPECT_EQ(d->m_NKombe[0], 9);
-  EXPECT_EQ(d->m_KombiZahl, 9);
 }
 
 TEST(ErzeugeLkDin10451, AccidentalLoadCasesInAscendingOrder) {
   auto d = System(1);
   Kreuze(*d, {1});
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   EXPECT_EQ(Liste(*d), Verbinde({Ausserg("1.35", "+1.00*(4)"), Ausserg("1.35", "+1.00*(5)"),
                                  Ausserg("1.35", "+1.00*(7)")}));
 }
@@ -81,7 +83,7 @@ TEST(ErzeugeLkDin10451, OnlyTheLastAccidentalActionCounts) {
   auto d = System(1);
   Kreuze(*d, {1});
   d->m_Gruppe[0][1] = 11;  // action 2 is accidental too, but before action 4
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   const Texte erwartet = {
       "Ed,i(2) | 1.35*(1+2)+1.00*(4)", "Ed,i(2) | 1.35*(1+2)+1.00*(4)+0.50*(6)",
       "Ed,i(2) | 1.35*(1+2)+1.00*(5)", "Ed,i(2) | 1.35*(1+2)+1.00*(5)+0.50*(6)",
@@ -89,7 +91,7 @@ TEST(ErzeugeLkDin10451, OnlyTheLastAccidentalActionCounts) {
   EXPECT_EQ(Liste(*d), erwartet);
 
   d->m_Gruppe[0][3] = 0;  // now action 2 is the last one
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   EXPECT_EQ(Liste(*d),
             (Texte{"Ed,i(2) | 1.35*(1+2)+1.00*(3)", "Ed,i(2) | 1.35*(1+2)+1.00*(3)+0.50*(6)"}));
 }
@@ -103,12 +105,12 @@ TEST(ErzeugeLkDin10451, AccidentalActionWithoutLoadCase) {
     } else {
       for (int j : {3, 4, 6}) d->m_LfEinw[0][j] = 0;
     }
-    d->ErzeugeLkDin10451(0);
+    Erzeuge(*d);
     EXPECT_EQ(d->m_NKombe[0], 0) << ohneGruppe;
 
     // The second pass makes its one request without an accidental load case.
     d->m_Nachweis[0][6] = 1;
-    d->ErzeugeLkDin10451(0);
+    Erzeuge(*d);
     EXPECT_EQ(Liste(*d), Ausserg("1.00", "")) << ohneGruppe;
   }
 }
@@ -116,7 +118,7 @@ TEST(ErzeugeLkDin10451, AccidentalActionWithoutLoadCase) {
 TEST(ErzeugeLkDin10451, SecondPassWithGamGInf) {
   auto d = System(1);
   Kreuze(*d, {0, 1, 6});
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   Texte zweiterDurchgang;
   for (std::string t : kGrundkombinationen) {
     zweiterDurchgang.push_back(t.replace(t.find("1.35"), 4, "1.00"));
@@ -131,14 +133,14 @@ TEST(ErzeugeLkDin10451, SecondPassWithGamGInf) {
 TEST(ErzeugeLkDin10451, SecondPassOnlyForKindsZeroAndOne) {
   auto d = System(1);
   Kreuze(*d, {2, 6});
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   EXPECT_EQ(Liste(*d), (Texte{"Ed,a | 1.00*(1+2)", "Ed,a | 1.00*(1+2)+0.30*(3)"}));
 
   // With gam G inf equal to gam G sup the second pass of kind 0 repeats the first.
   auto e = System(1);
   Kreuze(*e, {0, 6});
   e->m_Beiwert[0][0][0] = 1.35;
-  e->ErzeugeLkDin10451(0);
+  Erzeuge(*e);
   EXPECT_EQ(Liste(*e), kGrundkombinationen);
 }
 
@@ -146,26 +148,18 @@ TEST(ErzeugeLkDin10451, NoKindTicked) {
   auto d = System(1);
   d->m_NKombe[0] = 3;
   d->m_Nachweis[0][6] = 1;
-  d->ErzeugeLkDin10451(0);
+  Erzeuge(*d);
   EXPECT_EQ(d->m_NKombe[0], 0);
-  EXPECT_EQ(d->m_KombiZahl, 0);
 }
 
 TEST(ErzeugeLkEc2, SameAsDin10451) {
   auto a = System(1);
   auto b = System(2);
   for (auto* d : {a.get(), b.get()}) Kreuze(*d, {0, 1, 2, 3, 4, 5, 6});
-  a->ErzeugeLkDin10451(0);
-  b->ErzeugeLkEc2(0);
+  Erzeuge(*a);
+  Erzeuge(*b);
   EXPECT_EQ(Liste(*a), Liste(*b));
   EXPECT_GT(a->m_NKombe[0], 30);
-  for (int j = 0; j < 4; ++j) {
-    EXPECT_EQ(a->m_FaktStaendig[j], b->m_FaktStaendig[j]);
-    EXPECT_EQ(a->m_FaktGamma[j], b->m_FaktGamma[j]);
-    EXPECT_EQ(a->m_FaktPsi0[j], b->m_FaktPsi0[j]);
-    EXPECT_EQ(a->m_FaktPsi1[j], b->m_FaktPsi1[j]);
-    EXPECT_EQ(a->m_FaktPsi2[j], b->m_FaktPsi2[j]);
-  }
 }
 
 TEST(ErzeugeLkSia162, IgnoresPsi1AndPsi2) {
@@ -176,8 +170,8 @@ TEST(ErzeugeLkSia162, IgnoresPsi1AndPsi2) {
   b->m_Beiwert[6][0][1] = 0.0;
   b->m_Beiwert[5][0][2] = 0.1;
   b->m_Beiwert[6][0][2] = 0.8;
-  a->ErzeugeLkSia162(0);
-  b->ErzeugeLkSia162(0);
+  Erzeuge(*a);
+  Erzeuge(*b);
   EXPECT_EQ(Liste(*a), Liste(*b));
   // Kind 3 gives every variable action 1.0; kind 5 the accompanying ones psi 0 without gamma.
   const Texte liste = Liste(*a);
@@ -197,7 +191,7 @@ TEST(ErzeugeLkDin1045, KindsInOrderWithTheirFactorSlots) {
     for (int j = 0; j < 3; ++j) d->m_Beiwert[k][0][j] = b[k][j];
   }
   Kreuze(*d, {0, 1, 2});
-  d->ErzeugeLkDin1045(0);
+  Erzeuge(*d);
   const std::string r = Cp1252("Rißn.") + " | ";
   EXPECT_EQ(Liste(*d), (Texte{
                            "KNSW | 1.75*(1)",
@@ -216,28 +210,26 @@ TEST(ErzeugeLkDin1045, KindsInOrderWithTheirFactorSlots) {
 }
 
 TEST(Treiber, PermanentActionWithoutLoadCaseChangesNothing) {
-  using Treiber = void (CKombiDaten::*)(int);
-  for (Treiber t : {&CKombiDaten::ErzeugeLkDin1045, &CKombiDaten::ErzeugeLkDin10451,
-                    &CKombiDaten::ErzeugeLkEc2, &CKombiDaten::ErzeugeLkSia162}) {
+  for (CNorm norm : {CNorm::Din1045, CNorm::Din10451, CNorm::Ec2, CNorm::Sia162}) {
     auto d = System(1);
     Kreuze(*d, {0, 1, 2, 3, 4, 5, 6});
     d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 0;
     d->m_KolText[0][0] = "1.35*(1)";
     d->m_KolNachw[0][0] = "Ed,i(1)";
     d->m_NKombe[0] = 1;
-    (d.get()->*t)(0);
+    EXPECT_EQ(ErzeugeSystem(*d, Regeln(norm), 0).hindernis,
+              CErzeugungsHindernis::Einwirkung1OhneLastfall);
     EXPECT_EQ(Liste(*d), Texte{"Ed,i(1) | 1.35*(1)"});
     EXPECT_EQ(d->m_KolText[0][1], "");
 
     d->m_NEinw[0] = 0;  // and a system without actions
-    (d.get()->*t)(0);
+    EXPECT_EQ(ErzeugeSystem(*d, Regeln(norm), 0).hindernis,
+              CErzeugungsHindernis::KeineEinwirkungen);
     EXPECT_EQ(d->m_NKombe[0], 1);
   }
 }
 
 TEST(Treiber, RunEndsAtTheLimit) {
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl(skript);
   // Forty actions of one load case each give far more than 1500 collectives.
   std::vector<int> lfEinw(40);
   for (int j = 0; j < 40; ++j) lfEinw[j] = j + 1;
@@ -250,19 +242,18 @@ TEST(Treiber, RunEndsAtTheLimit) {
   d->m_KolText[1][0] = "1.00*(1)";
   d->m_NKombe[1] = 1;
   Kreuze(*d, {0, 3, 6});
-  d->ErzeugeLkEc2(0);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  const CErzeugung voll = Erzeuge(*d);
+  EXPECT_TRUE(voll.grenzeErreicht);
+  EXPECT_EQ(voll.anzahl, kMaxKombi);
   EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
   EXPECT_EQ(d->m_KolNachw[0][kMaxKombi - 1], "Ed,i(1)");
   EXPECT_EQ(d->m_NKombe[1], 1);
   EXPECT_EQ(d->m_KolText[1][0], "1.00*(1)");
 
   // The next run starts afresh.
-  skript.Leeren();
   d->m_NEinw[0] = 3;
   d->m_Nachweis[0][3] = d->m_Nachweis[0][6] = 0;
-  d->ErzeugeLkEc2(0);
-  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_FALSE(Erzeuge(*d).grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[0], 5);
 }
 

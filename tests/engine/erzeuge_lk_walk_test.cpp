@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "codes/normen.h"
+#include "codes/treiber.h"
+#include "engine/erzeuge_lk.h"
+#include "engine/erzeugungslauf.h"
 #include "engine/lesung.h"
-#include "platform/meldung.h"
-#include "platform/script/skript_meldung.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 #include "test_system.h"
@@ -72,36 +74,82 @@ bool GleichNachRegel(const CLesart& a, const CLesart& b) {
   return nahe(a, b) && nahe(b, a);
 }
 
+// The factors of one request, by action (index a - 1).
+struct CFaktoren {
+  double staendig = 0.0;
+  std::vector<double> gamma, psi0, psi1, psi2;
+  explicit CFaktoren(int n = kMaxEinw)
+      : gamma(static_cast<size_t>(n)),
+        psi0(static_cast<size_t>(n)),
+        psi1(static_cast<size_t>(n)),
+        psi2(static_cast<size_t>(n)) {}
+};
+
 // The literal repeat test on the list of system s, with the engine's end at the list's limit.
 // Stored entries are read once each (their texts do not change during a run).
 struct CLiteralerLauf {
   CKombiDaten& d;
   int s;
+  CFaktoren f;
+  int anzahl = 0;
   std::vector<CLesart> gelesen;
   bool voll = false;
-  int meldungen = 0;
 
-  CLiteralerLauf(CKombiDaten& daten, int system) : d(daten), s(system) {
-    for (int i = 0; i < d.m_KombiZahl; ++i) gelesen.push_back(LiesNachRegel(d.m_KolText[s][i]));
-  }
+  CLiteralerLauf(CKombiDaten& daten, int system) : d(daten), s(system) {}
 
   void SpeicherLk(const std::string& text, const std::string& label) {
     if (voll) return;
-    const CLesart f = LiesNachRegel(text);
-    for (int i = 0; i < d.m_KombiZahl; ++i) {
-      if (GleichNachRegel(f, gelesen[i]) && d.m_KolNachw[s][i] == label) return;
+    const CLesart l = LiesNachRegel(text);
+    for (int i = 0; i < anzahl; ++i) {
+      if (GleichNachRegel(l, gelesen[i]) && d.m_KolNachw[s][i] == label) return;
     }
-    if (d.m_KombiZahl >= kMaxKombi) {
+    if (anzahl >= kMaxKombi) {
       voll = true;
-      ++meldungen;
       return;
     }
-    d.m_KolText[s][d.m_KombiZahl] = text;
-    d.m_KolNachw[s][d.m_KombiZahl] = label;
-    ++d.m_KombiZahl;
-    gelesen.push_back(f);
+    d.m_KolText[s][anzahl] = text;
+    d.m_KolNachw[s][anzahl] = label;
+    ++anzahl;
+    gelesen.push_back(l);
   }
 };
+
+// Leading x and accompanying y of action a for verification kind art: the codes with partial
+// safety factors by kind, DIN 1045 (and any other number) 1 and 1.
+void WaehleBeiwerte(const CFaktoren& f, int norm, int a, int art, double& x, double& y) {
+  x = 1.0;
+  y = 1.0;
+  if (norm < 1 || norm > 3) return;
+  const auto i = static_cast<size_t>(a - 1);
+  switch (art) {
+    case 0:
+    case 5:
+      y = f.psi0[i];
+      break;
+    case 1:
+    case 3:
+      x = f.psi1[i];
+      y = f.psi2[i];
+      break;
+    case 2:
+      x = f.psi2[i];
+      y = f.psi2[i];
+      break;
+    case 4:
+      x = f.psi1[i];
+      y = f.psi1[i];
+      break;
+    default:
+      break;
+  }
+}
+
+const std::string& LabelNachRegel(int norm, int art) {
+  static const std::string din1045[] = {"KNSW", "Regelb.", "Ri\xDFn.", "", "", ""};
+  static const std::string andere[] = {"Ed,i(1)", "Ed,i(2)",  "Ed,a",
+                                       "Ed,perm", "Ed,frequ", "Ed,infr"};
+  return norm == 0 ? din1045[art] : andere[art];
+}
 
 std::string Liste(const std::vector<int>& lf) {
   std::string t = "(";
@@ -134,6 +182,7 @@ std::vector<int> LastfaelleVon(const CKombiDaten& d, int a, int s) {
 // out and handed to the literal repeat test.
 void PlainWalk(CLiteralerLauf& lauf, int norm, int art, int ausserg, int n) {
   CKombiDaten& d = lauf.d;
+  const CFaktoren& f = lauf.f;
   const int s = lauf.s;
   const std::vector<int> p = LastfaelleVon(d, 1, s);
   if (p.empty()) return;
@@ -153,24 +202,23 @@ void PlainWalk(CLiteralerLauf& lauf, int norm, int art, int ausserg, int n) {
       for (int l : lf) varianten[a].push_back(Liste({l}));
     }
   }
-  std::string label;
-  d.SetzeKTxt(d.m_Norm, art, label, 0);
-  std::string basis = FormatiereFaktor(d.m_FaktStaendig[0]) + "*" + Liste(p);
+  const std::string& label = LabelNachRegel(norm, art);
+  std::string basis = FormatiereFaktor(f.staendig) + "*" + Liste(p);
   if (art == 1 && ausserg > 0) basis += "+1.00*(" + std::to_string(ausserg) + ")";
   auto fuehr = [&](int a) {
     double x, y;
-    d.WaehleBeiwerte(norm, a, art, x, y);
-    return x * d.m_FaktGamma[a - 1];
+    WaehleBeiwerte(f, norm, a, art, x, y);
+    return x * f.gamma[static_cast<size_t>(a - 1)];
   };
   auto begleit = [&](int b) {
     double x, y;
-    d.WaehleBeiwerte(norm, b, art, x, y);
-    return norm == 3 ? y * 1.0 : y * d.m_FaktGamma[b - 1];
+    WaehleBeiwerte(f, norm, b, art, x, y);
+    return norm == 3 ? y * 1.0 : y * f.gamma[static_cast<size_t>(b - 1)];
   };
   auto begleitTerm = [&](int b, size_t variante) {
-    const double f = begleit(b);
-    if (f == 0.0) variante = 0;  // a factor of 0 always names the first variant
-    return Term(f, varianten[b][variante]);
+    const double faktor = begleit(b);
+    if (faktor == 0.0) variante = 0;  // a factor of 0 always names the first variant
+    return Term(faktor, varianten[b][variante]);
   };
   lauf.SpeicherLk(basis, label);
   for (int a = 2; a <= n; ++a) {
@@ -207,20 +255,20 @@ void PlainWalk(CLiteralerLauf& lauf, int norm, int art, int ausserg, int n) {
 void LiteralerTreiber(CKombiDaten& d, int s) {
   const int n = std::min(d.m_NEinw[s], kMaxEinw);
   if (n < 1 || LastfaelleVon(d, 1, s).empty()) return;
-  d.m_KombiZahl = 0;
   CLiteralerLauf lauf(d, s);
+  CFaktoren& f = lauf.f;
   if (d.m_Norm == 0) {
     const int slot[3] = {2, 0, 1};
     for (int k = 0; k < 3; ++k) {
       if (d.m_Nachweis[s][k] <= 0) continue;
+      f.staendig = d.m_Beiwert[slot[k]][s][0];
       for (int j = 0; j < n; ++j) {
-        d.m_FaktPsi0[j] = d.m_FaktPsi1[j] = d.m_FaktPsi2[j] = 1.0;
-        d.m_FaktStaendig[j] = d.m_Beiwert[slot[k]][s][0];
-        d.m_FaktGamma[j] = d.m_Beiwert[slot[k]][s][j];
+        f.psi0[j] = f.psi1[j] = f.psi2[j] = 1.0;
+        f.gamma[j] = d.m_Beiwert[slot[k]][s][j];
       }
       PlainWalk(lauf, 0, k, 0, n);
     }
-    d.m_NKombe[s] = d.m_KombiZahl;
+    d.m_NKombe[s] = lauf.anzahl;
     return;
   }
   std::vector<int> ausserg;
@@ -229,12 +277,12 @@ void LiteralerTreiber(CKombiDaten& d, int s) {
   }
   const bool sia = d.m_Norm == 3;
   auto fuelle = [&](int k, int staendigSlot) {
+    f.staendig = k >= 2 ? 1.0 : d.m_Beiwert[staendigSlot][s][0];
     for (int j = 0; j < n; ++j) {
-      d.m_FaktStaendig[j] = k >= 2 ? 1.0 : d.m_Beiwert[staendigSlot][s][0];
-      d.m_FaktGamma[j] = k >= 1 ? 1.0 : d.m_Beiwert[3][s][j];
-      d.m_FaktPsi0[j] = d.m_Beiwert[4][s][j];
-      d.m_FaktPsi1[j] = sia ? 1.0 : d.m_Beiwert[5][s][j];
-      d.m_FaktPsi2[j] = sia ? 1.0 : d.m_Beiwert[6][s][j];
+      f.gamma[j] = k >= 1 ? 1.0 : d.m_Beiwert[3][s][j];
+      f.psi0[j] = d.m_Beiwert[4][s][j];
+      f.psi1[j] = sia ? 1.0 : d.m_Beiwert[5][s][j];
+      f.psi2[j] = sia ? 1.0 : d.m_Beiwert[6][s][j];
     }
   };
   for (int k = 0; k <= 5; ++k) {
@@ -258,7 +306,7 @@ void LiteralerTreiber(CKombiDaten& d, int s) {
       }
     }
   }
-  d.m_NKombe[s] = d.m_KombiZahl;
+  d.m_NKombe[s] = lauf.anzahl;
 }
 
 // Factors: 0, at most 0.01 (also after rounding), near each other, negative, and products that
@@ -295,80 +343,55 @@ void SetzeZufallsSystem(CZufall& z, int norm, int s, int maxEinw, int maxLf, CKo
     for (int j = 0; j < nLf; ++j) d->m_LfEinw[s][j] = lfEinw[j];
     d->m_NEinw[s] = nEinw;
     for (int j = 0; j < nEinw; ++j) d->m_Gruppe[s][j] = gr[j];
-    d->m_KombiZahl = 0;
-    d->m_LkLauf.Beginne(-1);
   }
 }
 
-void ErwarteGleicheListen(const CKombiDaten& a, const CKombiDaten& b, int s,
+void ErwarteGleicheListen(const CKombiDaten& a, const CKombiDaten& b, int s, int n,
                           const std::string& wo) {
-  ASSERT_EQ(a.m_KombiZahl, b.m_KombiZahl) << wo;
-  for (int i = 0; i < a.m_KombiZahl; ++i) {
+  for (int i = 0; i < n; ++i) {
     ASSERT_EQ(a.m_KolText[s][i], b.m_KolText[s][i]) << wo << " entry " << i;
     ASSERT_EQ(a.m_KolNachw[s][i], b.m_KolNachw[s][i]) << wo << " entry " << i;
   }
 }
 
-// Single requests in a row, some of them on a list that the run did not build (texts as a user
-// or a file leaves them), so that the engine has to read those first.
+// Single requests in a row on one run, so that later requests meet the collectives of earlier
+// ones, with random codes, kinds and accidental load cases.
 TEST(ErzeugeLk, StoresWhatThePlainWalkStores) {
-  const std::string fremde[] = {"1.00*(1)+0.015*(2)",
-                                "1.35*(1)+0.01*(3)",
-                                "1.5*(2+1)",
-                                "0.00*(1)",
-                                "1.35*(1)+1.50*(4)",
-                                "2*(3,4)",
-                                "1.35 * (1) + 0.005*(5)",
-                                "1.35*(1)+1.00*(70)"};
   CZufall z(20240611);
   auto a = std::make_unique<CKombiDaten>();
   auto b = std::make_unique<CKombiDaten>();
   int verglichen = 0;
-  for (int lauf = 0; lauf < 400; ++lauf) {
+  for (int runde = 0; runde < 400; ++runde) {
     const int s = z.Wahl(4);
     SetzeZufallsSystem(z, z.Wahl(4), s, 6, 9, *a, *b);
     const int nEinw = a->m_NEinw[s];
     const int nLf = a->m_NLf[s];
-    for (int j = 0; j < nEinw; ++j) {
-      for (double* v :
-           {a->m_FaktStaendig, a->m_FaktGamma, a->m_FaktPsi0, a->m_FaktPsi1, a->m_FaktPsi2}) {
-        v[j] = z.Faktor();
-      }
-    }
-    if (z.Wahl(3) == 0) a->m_FaktStaendig[0] = 1.35;
-    if (z.Wahl(4) == 0) {
-      for (const std::string& t : fremde) {
-        if (z.Wahl(2) == 0) continue;
-        a->m_KolText[s][a->m_KombiZahl] = t;
-        a->m_KolNachw[s][a->m_KombiZahl] = z.Wahl(2) == 0 ? "Ed,i(1)" : "KNSW";
-        ++a->m_KombiZahl;
-      }
-    }
-    for (int j = 0; j < nEinw; ++j) {
-      b->m_FaktStaendig[j] = a->m_FaktStaendig[j];
-      b->m_FaktGamma[j] = a->m_FaktGamma[j];
-      b->m_FaktPsi0[j] = a->m_FaktPsi0[j];
-      b->m_FaktPsi1[j] = a->m_FaktPsi1[j];
-      b->m_FaktPsi2[j] = a->m_FaktPsi2[j];
-    }
-    for (int i = 0; i < a->m_KombiZahl; ++i) {
-      b->m_KolText[s][i] = a->m_KolText[s][i];
-      b->m_KolNachw[s][i] = a->m_KolNachw[s][i];
-    }
-    b->m_KombiZahl = a->m_KombiZahl;
+    CErzeugungsLauf lauf(*a, s);
     CLiteralerLauf literal(*b, s);
-    // A few requests in a row, so that later ones meet the collectives of earlier ones.
+    literal.f = CFaktoren(nEinw);
+    literal.f.staendig = z.Wahl(3) == 0 ? 1.35 : z.Faktor();
+    for (int j = 0; j < nEinw; ++j) {
+      for (auto* v : {&literal.f.gamma, &literal.f.psi0, &literal.f.psi1, &literal.f.psi2}) {
+        (*v)[static_cast<size_t>(j)] = z.Faktor();
+      }
+    }
     for (int anfrage = 0; anfrage < 3; ++anfrage) {
       const int norm = z.Wahl(4);
       const int art = z.Wahl(6);
       // Sometimes a load case beyond the system's, even beyond 64.
       const int ausserg = z.Wahl(3) == 0 ? 0 : (z.Wahl(10) == 0 ? 70 : 1 + z.Wahl(nLf + 1));
-      if (anfrage > 0) a->m_FaktStaendig[0] = b->m_FaktStaendig[0] = z.Faktor();
-      a->ErzeugeLk(norm, art, ausserg, nEinw, s);
-      PlainWalk(literal, norm, art, ausserg, nEinw);
-      ErwarteGleicheListen(*a, *b, s,
-                           "run " + std::to_string(lauf) + " request " + std::to_string(anfrage));
-      verglichen += a->m_KombiZahl;
+      if (anfrage > 0) literal.f.staendig = z.Faktor();
+      lauf.staendig = literal.f.staendig;
+      lauf.gamma = literal.f.gamma;
+      lauf.psi0 = literal.f.psi0;
+      lauf.psi1 = literal.f.psi1;
+      lauf.psi2 = literal.f.psi2;
+      ErzeugeLk(lauf, Anfrage(Regeln(static_cast<CNorm>(norm)), art, ausserg, nEinw));
+      PlainWalk(literal, norm, art, art == 1 ? ausserg : 0, nEinw);
+      const std::string wo = "run " + std::to_string(runde) + " request " + std::to_string(anfrage);
+      ASSERT_EQ(lauf.Anzahl(), literal.anzahl) << wo;
+      ErwarteGleicheListen(*a, *b, s, lauf.Anzahl(), wo);
+      verglichen += lauf.Anzahl();
     }
   }
   EXPECT_GT(verglichen, 2000);  // the systems were not all trivial
@@ -376,8 +399,6 @@ TEST(ErzeugeLk, StoresWhatThePlainWalkStores) {
 
 // Whole driver runs of every code, with random verification flags (gam G inf included).
 TEST(ErzeugeLk, EveryCodeStoresWhatTheLiteralDriverStores) {
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl(skript);
   CZufall z(77);
   auto a = std::make_unique<CKombiDaten>();
   auto b = std::make_unique<CKombiDaten>();
@@ -393,50 +414,39 @@ TEST(ErzeugeLk, EveryCodeStoresWhatTheLiteralDriverStores) {
       }
       if (z.Wahl(2) == 0) a->m_Beiwert[1][s][0] = b->m_Beiwert[1][s][0] = 1.35;
       for (int k = 0; k < 7; ++k) a->m_Nachweis[s][k] = b->m_Nachweis[s][k] = z.Wahl(2);
-      switch (norm) {
-        case 0:
-          a->ErzeugeLkDin1045(s);
-          break;
-        case 1:
-          a->ErzeugeLkDin10451(s);
-          break;
-        case 2:
-          a->ErzeugeLkEc2(s);
-          break;
-        default:
-          a->ErzeugeLkSia162(s);
-          break;
-      }
+      a->m_NKombe[s] = b->m_NKombe[s] = 0;
+      const CErzeugung erzeugung = ErzeugeSystem(*a, Regeln(static_cast<CNorm>(norm)), s);
       LiteralerTreiber(*b, s);
       const std::string wo = "code " + std::to_string(norm) + " run " + std::to_string(lauf);
       ASSERT_EQ(a->m_NKombe[s], b->m_NKombe[s]) << wo;
-      ErwarteGleicheListen(*a, *b, s, wo);
+      ErwarteGleicheListen(*a, *b, s, a->m_NKombe[s], wo);
+      EXPECT_FALSE(erzeugung.grenzeErreicht) << wo;
       verglichen += a->m_NKombe[s];
     }
     EXPECT_GT(verglichen, 1500) << "code " << norm;
   }
-  EXPECT_TRUE(skript.Texte().empty());  // no system reached the limit
 }
 
-// A run that reaches the limit: the same 1500 entries, and the message once.
+// A run that reaches the limit: the same 1500 entries, and both report the limit.
 TEST(ErzeugeLk, RunToTheLimitStoresWhatTheLiteralFormStores) {
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl(skript);
   // Action 1: load case 1; actions 2 to 5 additive with 4, 4, 3 and 3 load cases.
   auto a = testsystem::Neu(2, {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5}, {0, 1, 2, 3, 4});
-  for (int j = 0; j < 5; ++j) {
-    a->m_FaktStaendig[j] = 1.35;
-    a->m_FaktGamma[j] = 1.5;
-    a->m_FaktPsi0[j] = j == 3 ? 0.75 : 0.7;  // 1.5 * 0.75 = 1.125 prints "1.13"
-  }
   auto b = std::make_unique<CKombiDaten>(*a);
+  CErzeugungsLauf lauf(*a, 0);
   CLiteralerLauf literal(*b, 0);
-  a->ErzeugeLk(2, 0, 0, 5, 0);
+  literal.f = CFaktoren(5);
+  literal.f.staendig = lauf.staendig = 1.35;
+  for (size_t j = 0; j < 5; ++j) {
+    literal.f.gamma[j] = lauf.gamma[j] = 1.5;
+    literal.f.psi0[j] = lauf.psi0[j] = j == 3 ? 0.75 : 0.7;  // 1.5 * 0.75 = 1.125 prints "1.13"
+  }
+  ErzeugeLk(lauf, Anfrage(Regeln(CNorm::Ec2), 0, 0, 5));
   PlainWalk(literal, 2, 0, 0, 5);
-  ASSERT_EQ(a->m_KombiZahl, kMaxKombi);
-  ErwarteGleicheListen(*a, *b, 0, "limit");
-  EXPECT_EQ(skript.Texte().size(), 1u);
-  EXPECT_EQ(literal.meldungen, 1);
+  ASSERT_EQ(lauf.Anzahl(), kMaxKombi);
+  ASSERT_EQ(literal.anzahl, kMaxKombi);
+  ErwarteGleicheListen(*a, *b, 0, kMaxKombi, "limit");
+  EXPECT_TRUE(lauf.GrenzeErreicht());
+  EXPECT_TRUE(literal.voll);
 }
 
 // The engine's reader against the rule, on texts well-formed and not: readings, counts, and the
@@ -445,7 +455,6 @@ TEST(ZerlegeKriterium, ReadsByTheRule) {
   const char* stuecke[] = {"1.35", "0", "0.00", "1,5", "41", "7", "100", "2.5.1", "*",     "*",
                            "+",    "+", "(",    ")",   ")",  "-", " ",   "x",     "0.004", "3"};
   CZufall z(5);
-  CKombiDaten d;
   CLesung l;
   int mitLastfall = 0;
   for (int i = 0; i < 20000; ++i) {
@@ -454,7 +463,7 @@ TEST(ZerlegeKriterium, ReadsByTheRule) {
     for (int k = 0; k < n; ++k) text += stuecke[z.Wahl(static_cast<int>(std::size(stuecke)))];
     int anzahl = 0;
     const CLesart erwartet = LiesNachRegel(text, &anzahl);
-    ASSERT_EQ(d.ZerlegeKriterium(text, l), anzahl) << text;
+    ASSERT_EQ(ZerlegeKriterium(text, l), anzahl) << text;
     ASSERT_EQ(l.faktoren.size(), erwartet.size()) << text;
     size_t j = 0;
     for (const auto& [lf, faktor] : erwartet) {

@@ -1,10 +1,12 @@
-// Appending collectives: repeats by load effect and label, the list's limit, and the run state.
+// Storing collectives in a generation run: repeats by load effect and label, the list's limit,
+// and where the run writes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/erzeugungslauf.h"
 #include "platform/meldung.h"
 #include "platform/script/skript_meldung.h"
 #include "store/kombi_daten.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-using testsystem::Lauftexte;
 
 struct CFall {
   const char* name;
@@ -21,7 +22,7 @@ struct CFall {
   bool wiederholung;
 };
 
-TEST(SpeicherLk, RepeatsCompareLoadEffectsAndLabels) {
+TEST(ErzeugungsLauf, RepeatsCompareLoadEffectsAndLabels) {
   const CFall faelle[] = {
       {"load cases in another order", "1.35*(2+1)+1.50*(3)", "Ed,a", "1.35*(1+2)+1.50*(3)", "Ed,a",
        true},
@@ -45,85 +46,71 @@ TEST(SpeicherLk, RepeatsCompareLoadEffectsAndLabels) {
       {"two empty readings are equal", "(3)", "KNSW", "0.00*(1)", "KNSW", true},
   };
   for (const CFall& f : faelle) {
-    CKombiDaten d;
-    d.SpeicherLk(f.gespeichert, f.gespeichertesLabel, 0);
-    d.SpeicherLk(f.neu, f.neuesLabel, 0);
-    ASSERT_EQ(d.m_KombiZahl, f.wiederholung ? 1 : 2) << f.name;
-    EXPECT_EQ(d.m_KolText[0][0], f.gespeichert) << f.name;
+    auto d = std::make_unique<CKombiDaten>();
+    CErzeugungsLauf lauf(*d, 0);
+    EXPECT_TRUE(lauf.Speichere(f.gespeichert, f.gespeichertesLabel)) << f.name;
+    EXPECT_EQ(lauf.Speichere(f.neu, f.neuesLabel), !f.wiederholung) << f.name;
+    ASSERT_EQ(lauf.Anzahl(), f.wiederholung ? 1 : 2) << f.name;
+    EXPECT_EQ(d->m_KolText[0][0], f.gespeichert) << f.name;
     if (!f.wiederholung) {
-      EXPECT_EQ(d.m_KolText[0][1], f.neu) << f.name;
-      EXPECT_EQ(d.m_KolNachw[0][1], f.neuesLabel) << f.name;
+      EXPECT_EQ(d->m_KolText[0][1], f.neu) << f.name;
+      EXPECT_EQ(d->m_KolNachw[0][1], f.neuesLabel) << f.name;
     }
   }
 }
 
-TEST(SpeicherLk, ComparesWithEntriesStoredBeforeTheCall) {
-  // Entries that the run did not store itself, as a data file leaves them.
+TEST(ErzeugungsLauf, BeginsAnEmptyListAndSetsTheCountAtTheEnd) {
+  // What the list held before the run is neither compared nor counted: the run writes from
+  // entry 0, and only its end sets the count.
   auto d = std::make_unique<CKombiDaten>();
   d->m_KolText[0][0] = "1.35*(2+1)+1.50*(3)";
   d->m_KolNachw[0][0] = "Ed,i(1)";
-  d->m_KolText[0][1] = "1.35*(1)+1.05*(3)";
-  d->m_KolNachw[0][1] = "Ed,i(1)";
-  d->m_KombiZahl = 2;
-  d->SpeicherLk("1.35*(1+2)+1.50*(3)", "Ed,i(1)", 0);
-  d->SpeicherLk("1.35*(1)+1.05*(3)+0.00*(5)", "Ed,i(1)", 0);
-  EXPECT_EQ(d->m_KombiZahl, 2);
-  d->SpeicherLk("1.35*(1)+1.05*(3)", "Ed,a", 0);
-  EXPECT_EQ(d->m_KombiZahl, 3);
-
-  // An entry changed behind the run's back is read again.
-  d->m_KolText[0][2] = "2.00*(9)";
-  d->SpeicherLk("2.00*(9)", "Ed,a", 0);
-  EXPECT_EQ(d->m_KombiZahl, 3);
-  d->SpeicherLk("1.35*(1)+1.05*(3)", "Ed,a", 0);
-  EXPECT_EQ(d->m_KombiZahl, 4);
-
-  // Starting again from 0 forgets the earlier entries.
-  d->m_KombiZahl = 0;
-  d->SpeicherLk("2.00*(9)", "Ed,a", 0);
-  EXPECT_EQ(d->m_KombiZahl, 1);
+  d->m_NKombe[0] = 1;
+  CErzeugungsLauf lauf(*d, 0);
+  EXPECT_TRUE(lauf.Speichere("1.35*(1)", "Ed,i(1)"));
+  EXPECT_TRUE(lauf.Speichere("1.35*(1+2)+1.50*(3)", "Ed,i(1)"));
+  EXPECT_EQ(d->m_KolText[0][0], "1.35*(1)");
+  EXPECT_EQ(d->m_NKombe[0], 1);
+  lauf.Abschliessen();
+  EXPECT_EQ(d->m_NKombe[0], 2);
 }
 
-TEST(SpeicherLk, EachSystemHasItsOwnList) {
+TEST(ErzeugungsLauf, EachSystemHasItsOwnList) {
   auto d = std::make_unique<CKombiDaten>();
   d->m_KolText[1][0] = "1.00*(1)";
   d->m_KolNachw[1][0] = "KNSW";
   d->m_NKombe[1] = 1;
-  d->SpeicherLk("1.00*(1)", "KNSW", 0);
-  EXPECT_EQ(d->m_KombiZahl, 1);
+  CErzeugungsLauf lauf(*d, 0);
+  lauf.Speichere("1.00*(1)", "KNSW");
+  EXPECT_EQ(lauf.Anzahl(), 1);
   EXPECT_EQ(d->m_KolText[0][0], "1.00*(1)");
-  d->SpeicherLk("1.00*(1)", "KNSW", 7);  // no such system: nothing happens
-  EXPECT_EQ(d->m_KombiZahl, 1);
+  lauf.Abschliessen();
+  EXPECT_EQ(d->m_NKombe[1], 1);
+
+  CErzeugungsLauf ohneSystem(*d, 7);  // no such system: nothing happens
+  EXPECT_FALSE(ohneSystem.Speichere("2.00*(1)", "KNSW"));
+  ohneSystem.Abschliessen();
+  EXPECT_EQ(ohneSystem.Aktionen(), 0);
 }
 
-TEST(SpeicherLk, NeverStoresBeyondTheLimit) {
+TEST(ErzeugungsLauf, NeverStoresBeyondTheLimit) {
   plattform::CSkriptMeldung skript;
   plattform::CMeldungsAnzeigeWahl wahl(skript);
   auto d = std::make_unique<CKombiDaten>();
-  for (int i = 1; i <= kMaxKombi; ++i) d->SpeicherLk("1.00*(" + std::to_string(i) + ")", "Ed,a", 0);
-  ASSERT_EQ(d->m_KombiZahl, kMaxKombi);
-  EXPECT_TRUE(skript.Texte().empty());
+  CErzeugungsLauf lauf(*d, 0);
+  for (int i = 1; i <= kMaxKombi; ++i) lauf.Speichere("1.00*(" + std::to_string(i) + ")", "Ed,a");
+  ASSERT_EQ(lauf.Anzahl(), kMaxKombi);
+  EXPECT_FALSE(lauf.GrenzeErreicht());
 
-  d->SpeicherLk("1.00*(7)", "Ed,a", 0);  // a repeat is dropped silently
-  EXPECT_TRUE(skript.Texte().empty());
-  d->SpeicherLk("1.00*(2000)", "Ed,a", 0);
-  d->SpeicherLk("1.00*(2001)", "Ed,a", 0);
-  EXPECT_EQ(d->m_KombiZahl, kMaxKombi);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  lauf.Speichere("1.00*(7)", "Ed,a");  // a repeat does not end the run
+  EXPECT_FALSE(lauf.GrenzeErreicht());
+  lauf.Speichere("1.00*(2000)", "Ed,a");
+  EXPECT_TRUE(lauf.GrenzeErreicht());
+  EXPECT_FALSE(lauf.Speichere("1.00*(2001)", "Ed,a"));
+  EXPECT_EQ(lauf.Anzahl(), kMaxKombi);
   EXPECT_EQ(d->m_KolText[0][kMaxKombi - 1], "1.00*(1500)");
-  EXPECT_TRUE(d->m_LkLauf.grenzeErreicht);
-}
-
-TEST(SpeicherLk, RunStateTravelsWithACopy) {
-  auto d = std::make_unique<CKombiDaten>();
-  d->SpeicherLk("1.35*(1)", "KNSW", 0);
-  d->SpeicherLk("1.35*(1)+1.50*(2)", "KNSW", 0);
-  auto kopie = std::make_unique<CKombiDaten>(*d);
-  kopie->SpeicherLk("1.35*(1)+1.50*(2)", "KNSW", 0);
-  kopie->SpeicherLk("1.35*(1)+1.50*(3)", "KNSW", 0);
-  EXPECT_EQ(Lauftexte(*kopie),
-            (std::vector<std::string>{"1.35*(1)", "1.35*(1)+1.50*(2)", "1.35*(1)+1.50*(3)"}));
-  EXPECT_EQ(d->m_KombiZahl, 2);
+  // The run reports the limit; showing it is the caller's part.
+  EXPECT_TRUE(skript.Texte().empty());
 }
 
 }  // namespace

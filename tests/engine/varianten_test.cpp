@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/begleit_mengen.h"
-#include "platform/meldung.h"
-#include "platform/script/skript_meldung.h"
 #include "store/kombi_daten.h"
 #include "test_system.h"
 
@@ -30,38 +28,38 @@ TEST(LastfaelleDerEinwirkung, ListsTheLoadCasesOfAnAction) {
   auto d = testsystem::Neu(2, {2, 1, 2, 0, 3, 2}, {0, 1, 6}, 1);
   int lf[kMaxLf];
   lf[5] = 99;
-  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 1), 3);
+  EXPECT_EQ(LastfaelleDerEinwirkung(*d, 1, lf, 1), 3);
   EXPECT_EQ((std::vector<int>(lf, lf + 4)), (std::vector<int>{1, 3, 6, 0}));
   EXPECT_EQ(lf[5], 0);
-  EXPECT_EQ(d->LastfaelleDerEinwirkung(0, lf, 1), 1);
+  EXPECT_EQ(LastfaelleDerEinwirkung(*d, 0, lf, 1), 1);
   EXPECT_EQ(lf[0], 2);
-  EXPECT_EQ(d->LastfaelleDerEinwirkung(3, lf, 1), 0);
-  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 0), 0);  // another system
-  EXPECT_EQ(d->LastfaelleDerEinwirkung(1, lf, 4), 0);  // no such system
+  EXPECT_EQ(LastfaelleDerEinwirkung(*d, 3, lf, 1), 0);
+  EXPECT_EQ(LastfaelleDerEinwirkung(*d, 1, lf, 0), 0);  // another system
+  EXPECT_EQ(LastfaelleDerEinwirkung(*d, 1, lf, 4), 0);  // no such system
 }
 
 TEST(GruppenArt, ByRangeOfTheIndex) {
   const int erwartet[] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0, 3};
-  for (int g = 0; g < 13; ++g) EXPECT_EQ(CKombiDaten::GruppenArt(g), erwartet[g]) << g;
-  EXPECT_EQ(CKombiDaten::GruppenArt(-1), 0);
-  EXPECT_EQ(CKombiDaten::GruppenArt(13), 0);
+  for (int g = 0; g < 13; ++g) EXPECT_EQ(GruppenArt(g), erwartet[g]) << g;
+  EXPECT_EQ(GruppenArt(-1), 0);
+  EXPECT_EQ(GruppenArt(13), 0);
 }
 
 TEST(Varianten, AdditiveAlternativeAndNone) {
   // Load cases 3, 4, 6 to action 2; 5, 7 to action 3.
   auto d = testsystem::Neu(2, {1, 1, 2, 2, 3, 2, 3}, {0, 1, 6});
-  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(2, 0)),
+  EXPECT_EQ(AlleTexte(VariantenDerEinwirkung(*d, 2, 0)),
             (std::vector<std::string>{"(3)", "(4)", "(3+4)", "(6)", "(3+6)", "(4+6)", "(3+4+6)"}));
-  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(3, 0)), (std::vector<std::string>{"(5)", "(7)"}));
-  EXPECT_FALSE(d->VariantenDerEinwirkung(1, 0).NimmtTeil());  // the permanent action
+  EXPECT_EQ(AlleTexte(VariantenDerEinwirkung(*d, 3, 0)), (std::vector<std::string>{"(5)", "(7)"}));
+  EXPECT_FALSE(VariantenDerEinwirkung(*d, 1, 0).NimmtTeil());  // the permanent action
   for (int gruppe : {0, 11, 12, -1, 13}) {
     d->m_Gruppe[0][1] = gruppe;
-    EXPECT_FALSE(d->VariantenDerEinwirkung(2, 0).NimmtTeil()) << gruppe;
+    EXPECT_FALSE(VariantenDerEinwirkung(*d, 2, 0).NimmtTeil()) << gruppe;
   }
   d->m_Gruppe[0][1] = 5;
-  EXPECT_EQ(d->VariantenDerEinwirkung(2, 0).Anzahl(), 7u);
+  EXPECT_EQ(VariantenDerEinwirkung(*d, 2, 0).Anzahl(), 7u);
   d->m_Gruppe[0][1] = 10;
-  EXPECT_EQ(AlleTexte(d->VariantenDerEinwirkung(2, 0)),
+  EXPECT_EQ(AlleTexte(VariantenDerEinwirkung(*d, 2, 0)),
             (std::vector<std::string>{"(3)", "(4)", "(6)"}));
 }
 
@@ -80,11 +78,6 @@ TEST(BegleitMengen, OrderedByTheirBinaryNumber) {
   EXPECT_EQ(AlleMengen(CBegleitMengen({2, 4, 5})),
             (std::vector<std::vector<int>>{{2}, {4}, {2, 4}, {5}, {2, 5}, {4, 5}, {2, 4, 5}}));
   EXPECT_TRUE(AlleMengen(CBegleitMengen(std::vector<int>{})).empty());
-
-  // Action 3 has no load case, action 5 is of group "außerg.Last": neither takes part.
-  auto d = testsystem::Neu(2, {1, 2, 4, 5}, {0, 1, 1, 6, 11});
-  EXPECT_EQ(AlleMengen(d->BegleitMengen(0, 3)), (std::vector<std::vector<int>>{{2}, {4}, {2, 4}}));
-  EXPECT_EQ(AlleMengen(d->BegleitMengen(0, 2)), (std::vector<std::vector<int>>{{4}}));
 }
 
 TEST(BegleitMengen, ManyActionsAreEnumeratedOneByOne) {
@@ -95,41 +88,24 @@ TEST(BegleitMengen, ManyActionsAreEnumeratedOneByOne) {
   EXPECT_EQ(mengen.Mitglieder(), (std::vector<int>{2, 4}));  // set number 5
 }
 
-TEST(PruefeGruppen, RefusesAnAdditiveActionOfTenLoadCases) {
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl(skript);
+TEST(GruppeZuGross, RefusesAnAdditiveActionOfTenLoadCases) {
   // Action 2 additive, action 3 alternative with 30 load cases, action 4 additive.
   std::vector<int> lfEinw = {1};
   for (int j = 0; j < 9; ++j) lfEinw.push_back(2);
   for (int j = 0; j < 30; ++j) lfEinw.push_back(3);
   auto d = testsystem::Neu(2, lfEinw, {0, 1, 6, 1});
-  EXPECT_EQ(d->PruefeGruppen(0), 0);  // 9 load cases: 511 variants
-  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_FALSE(GruppeZuGross(*d, 0));  // 9 load cases: 511 variants
 
   d->m_LfEinw[0][39] = 2;  // the tenth load case of action 2
   d->m_Gruppe[0][2] = 12;  // "G eigenst." is not tested
-  EXPECT_EQ(d->PruefeGruppen(0), -1);
-  EXPECT_EQ(skript.Texte(),
-            std::vector<std::string>{"Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !"});
+  EXPECT_TRUE(GruppeZuGross(*d, 0));
 
-  skript.Leeren();
   d->m_Gruppe[0][1] = 0;  // a permanent action with many load cases passes
-  EXPECT_EQ(d->PruefeGruppen(0), 0);
+  EXPECT_FALSE(GruppeZuGross(*d, 0));
   d->m_NEinw[0] = 1;
   d->m_Gruppe[0][0] = 1;
-  EXPECT_EQ(d->PruefeGruppen(0), 0);
-  EXPECT_TRUE(skript.Texte().empty());
-}
-
-TEST(PruefeGruppen, ShowsOneMessageForTheLowestOffender) {
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl(skript);
-  std::vector<int> lfEinw = {1};
-  for (int j = 0; j < 10; ++j) lfEinw.push_back(2);
-  for (int j = 0; j < 10; ++j) lfEinw.push_back(3);
-  auto d = testsystem::Neu(2, lfEinw, {0, 3, 4});
-  EXPECT_EQ(d->PruefeGruppen(0), -1);
-  EXPECT_EQ(skript.Texte().size(), 1u);
+  EXPECT_FALSE(GruppeZuGross(*d, 0));
+  EXPECT_FALSE(GruppeZuGross(*d, kSysteme));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/lesung.h"
-#include "platform/zeichensatz.h"
-#include "store/kombi_daten.h"
 
 namespace {
 
@@ -37,10 +35,9 @@ TEST(ZerlegeKriterium, ReadsFactorsPerLoadCase) {
       {"load cases above 40", "1.00*(41+1000)", 2, {{41, 1.0}, {1000, 1.0}}},
       {"load case named twice in one term", "2.00*(5+5)", 2, {{5, 2.0}}},
   };
-  CKombiDaten d;
   for (const CFall& f : faelle) {
     CLesung l;
-    EXPECT_EQ(d.ZerlegeKriterium(f.text, l), f.anzahl) << f.name;
+    EXPECT_EQ(ZerlegeKriterium(f.text, l), f.anzahl) << f.name;
     EXPECT_EQ(l.Anzahl(), f.anzahl) << f.name;
     ASSERT_EQ(l.faktoren.size(), f.faktoren.size()) << f.name;
     for (const auto& [lf, faktor] : f.faktoren) {
@@ -64,58 +61,47 @@ TEST(ZerlegeKriterium, ReadsLongTextsWithoutLimit) {
     text += ")";
   }
   text += "+3.00*(123456789012)";  // clamped to the largest int, read like any other number
-  CKombiDaten d;
   CLesung l;
-  EXPECT_EQ(d.ZerlegeKriterium(text, l), 120 * 60 + 1);
+  EXPECT_EQ(ZerlegeKriterium(text, l), 120 * 60 + 1);
   EXPECT_EQ(l.Faktor(7200), 1.25);
   EXPECT_EQ(l.Faktor(2147483647), 3.0);
   EXPECT_EQ(l.Faktor(7201), 0.0);
 }
 
 TEST(ZerlegeKriterium, ReusedReadingStartsEmpty) {
-  CKombiDaten d;
   CLesung l;
-  d.ZerlegeKriterium("1.00*(1+2+3)", l);
-  EXPECT_EQ(d.ZerlegeKriterium("2.00*(4)", l), 1);
+  ZerlegeKriterium("1.00*(1+2+3)", l);
+  EXPECT_EQ(ZerlegeKriterium("2.00*(4)", l), 1);
   EXPECT_EQ(l.Faktor(1), 0.0);
   EXPECT_EQ(l.faktoren.size(), 1u);
 }
 
-TEST(SetzeKTxt, LabelsAndReverseTest) {
-  CKombiDaten d;
-  struct CLabel {
-    int norm, art;
-    std::string erwartet;  // empty: the label stays as it was
+TEST(PruefeKriterium, ZaehltKlammernSterneUndLeerraum) {
+  struct Fall {
+    const char* text;
+    int ergebnis;
   };
-  const CLabel labels[] = {
-      {0, 0, "KNSW"},     {0, 1, "Regelb."}, {0, 2, Cp1252("Rißn.")},
-      {0, 3, ""},         {0, 4, ""},        {1, 0, "Ed,i(1)"},
-      {1, 1, "Ed,i(2)"},  {2, 2, "Ed,a"},    {2, 3, "Ed,perm"},
-      {3, 4, "Ed,frequ"}, {3, 5, "Ed,infr"}, {2, 6, ""},
-      {1, -1, ""},        {4, 0, ""},        {-1, 0, ""},
+  const Fall faelle[] = {
+      {"1.35*(1+2)+1.50*(3)", 0},
+      {"", 0},
+      {"abc", 0},
+      {"1.35*(1)+-0.50*(3)", 0},
+      {"1,5*(3)", 0},
+      {"*(3)", 0},
+      {"1.35*(1+2)+1.50*3", -1},     // one "(", two "*", one ")"
+      {"1.35*(1+2) +1.50*(3)", -1},  // blank
+      {" 1.35*(1+2)", -1},
+      {"(1+2)", -1},
+      {"1.35*(1+2", -1},
+      {"1.35*(1+2))", -1},
+      // Any white space would split the expression into two tokens of the data file.
+      {"1.35*(1)\t", -1},
+      {"1.35*(1)\n+1.50*(3)", -1},
+      {"1.35*(1)\r", -1},
   };
-  for (const CLabel& f : labels) {
-    std::string label = "alt";
-    EXPECT_EQ(d.SetzeKTxt(f.norm, f.art, label, 0), -1);
-    EXPECT_EQ(label, f.erwartet.empty() ? "alt" : f.erwartet) << f.norm << "/" << f.art;
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(PruefeKriterium(f.text), f.ergebnis) << '"' << f.text << '"';
   }
-
-  auto test = [&](int norm, std::string label) { return d.SetzeKTxt(norm, 0, label, 1); };
-  EXPECT_GE(test(1, "Ed,perm"), 0);
-  EXPECT_GE(test(3, "Ed,i(1)"), 0);
-  EXPECT_EQ(test(1, "ed,perm"), -1);
-  EXPECT_EQ(test(1, "Ed,perm "), -1);
-  EXPECT_EQ(test(1, "KNSW"), -1);
-  EXPECT_EQ(test(1, ""), -1);
-  EXPECT_EQ(test(0, Cp1252("Rißn.")), 2);
-  EXPECT_EQ(test(0, "KNSW"), 0);
-  EXPECT_EQ(test(0, "Ed,a"), -1);
-  EXPECT_EQ(test(0, ""), -1);
-  EXPECT_EQ(test(5, "KNSW"), -1);
-
-  std::string label = "KNSW";
-  EXPECT_EQ(d.SetzeKTxt(0, 0, label, 2), -1);
-  EXPECT_EQ(label, "KNSW");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 
 class CErwartet {
  public:

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/code_grids.h"
+#include "grid/kombi_grid.h"
 #include "grid_protokoll.h"
 #include "store/kombi_daten.h"
 
@@ -24,7 +25,7 @@ class KollektivGrid : public ::testing::Test {
 };
 
 TEST_F(KollektivGrid, ZeigtNummerLabelUndKriteriumJeZeile) {
-  EXPECT_EQ(d->ZeigeKollektive(grid, 2, 1), 0);
+  EXPECT_EQ(ZeigeKollektive(*d, grid, 2, 1), 0);
   ASSERT_EQ(grid.Zeilen(), 2);
   ASSERT_EQ(grid.Spalten(), 3);
   EXPECT_EQ(grid.LeseText(0, 1), "Kollektiv");
@@ -49,36 +50,36 @@ TEST_F(KollektivGrid, ZeigtNummerLabelUndKriteriumJeZeile) {
 
 TEST_F(KollektivGrid, FuellungFolgtDerVorgeschriebenenReihenfolge) {
   grid.Protokolliere(true);
-  d->ZeigeKollektive(grid, 2, 1);
+  ZeigeKollektive(*d, grid, 2, 1);
   CErwartet erwartet;
   erwartet.Aufbau(2, 3).Breite(0, 0, 0).Breite(1, 2, 60).Breite(3, 3, 250).Zeilen(0, 2, 3);
   EXPECT_EQ(grid.Protokoll(), erwartet.ops());
 }
 
 TEST_F(KollektivGrid, NeueFuellungErsetztAlleZeilen) {
-  d->ZeigeKollektive(grid, 2, 1);
+  ZeigeKollektive(*d, grid, 2, 1);
   grid.Eingabe(2, 3, "vom Benutzer");
-  d->ZeigeKollektive(grid, 1, 1);
+  ZeigeKollektive(*d, grid, 1, 1);
   EXPECT_EQ(grid.Zeilen(), 1);
-  d->ZeigeKollektive(grid, 2, 1);
+  ZeigeKollektive(*d, grid, 2, 1);
   EXPECT_EQ(grid.LeseText(2, 3), "1.00*(1+2)+0.30*(3)");
 }
 
 TEST_F(KollektivGrid, OhneKollektiveNurDieKopfzeile) {
   for (int anzahl : {0, -3}) {
-    d->ZeigeKollektive(grid, anzahl, 1);
+    ZeigeKollektive(*d, grid, anzahl, 1);
     EXPECT_EQ(grid.Zeilen(), 0);
     EXPECT_EQ(grid.LeseText(0, 3), "Bildungskriterium");
   }
 }
 
 TEST_F(KollektivGrid, AnzahlUndSystemBleibenInDenTabellen) {
-  d->ZeigeKollektive(grid, kMaxKombi + 100, 1);
+  ZeigeKollektive(*d, grid, kMaxKombi + 100, 1);
   EXPECT_EQ(grid.Zeilen(), kMaxKombi);
   EXPECT_EQ(grid.LeseText(kMaxKombi, 1), "1500");
   grid.Protokolliere(true);
-  EXPECT_EQ(d->ZeigeKollektive(grid, 1, kSysteme), -1);
-  EXPECT_EQ(d->ZeigeKollektive(grid, 1, -1), -1);
+  EXPECT_EQ(ZeigeKollektive(*d, grid, 1, kSysteme), -1);
+  EXPECT_EQ(ZeigeKollektive(*d, grid, 1, -1), -1);
   EXPECT_TRUE(grid.Protokoll().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 
 #include <gtest/gtest.h>
 

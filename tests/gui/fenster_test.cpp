@@ -13,7 +13,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/rc_vorlage.h"
 #include "platform/vorlagen.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "resource.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "gui/qt_probe.h"
 #include "platform/qt/qt_grid.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "resource.h"
 
 namespace {

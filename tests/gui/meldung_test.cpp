@@ -5,7 +5,7 @@
 
 #include "gui/qt_probe.h"
 #include "platform/qt/qt_meldung.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

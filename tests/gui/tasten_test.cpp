@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "gui/qt_probe.h"
 #include "resource.h"
 

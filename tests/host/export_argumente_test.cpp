@@ -12,7 +12,7 @@
 #include "host/lastmix.h"
 #include "host/speicher.h"
 #include "platform/script/skript_dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "support/ohne_rechte.h"
 #include "support/temp_datei.h"
 

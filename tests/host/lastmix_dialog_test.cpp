@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "host/speicher.h"
 #include "platform/script/skript_dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "resource.h"
 #include "store/datei.h"
 #include "support/gespeichert.h"

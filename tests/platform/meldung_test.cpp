@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/skript_meldung.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "../../res/resource.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 
 namespace plattform {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "platform/dialog.h"
 #include "resource.h"
 

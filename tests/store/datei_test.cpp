@@ -19,7 +19,7 @@ std::unique_ptr<CKombiDaten> NeuerSpeicher() { return std::make_unique<CKombiDat
 // Writes the store and returns the file's text.
 std::string Geschrieben(CKombiDaten& d, int* ergebnis = nullptr) {
   std::FILE* f = std::tmpfile();
-  int e = d.Sichern(f, -1);
+  int e = d.Schreibe(f);
   if (ergebnis) *ergebnis = e;
   std::fflush(f);
   std::rewind(f);
@@ -31,7 +31,7 @@ std::string Geschrieben(CKombiDaten& d, int* ergebnis = nullptr) {
 
 int Gelesen(CKombiDaten& d, const std::string& text) {
   std::FILE* f = TextAlsDatei(text);
-  int e = d.Sichern(f, 1);
+  int e = d.Lese(f);
   std::fclose(f);
   return e;
 }
@@ -298,14 +298,10 @@ TEST(Datei, ErgebnisZaehltNurGeleseneKoerper) {
   EXPECT_EQ(d->m_KolText[2][2], "f");
 }
 
-TEST(Datei, SichernOhneDateiOderMitAnderemTyp) {
+TEST(Datei, OhneDateiLiestUndSchreibtNichts) {
   auto d = VollerSpeicher();
-  EXPECT_EQ(d->Sichern(nullptr, 1), -1);
-  EXPECT_EQ(d->Sichern(nullptr, -1), -1);
-  std::FILE* f = TextAlsDatei(" 3\n");
-  EXPECT_EQ(d->Sichern(f, 0), 0);
-  EXPECT_EQ(d->Sichern(f, 2), 0);
-  std::fclose(f);
+  EXPECT_EQ(d->Lese(nullptr), -1);
+  EXPECT_EQ(d->Schreibe(nullptr), -1);
   EXPECT_EQ(d->m_Norm, 2);
 }
 
@@ -314,7 +310,7 @@ TEST(Datei, SchreibfehlerWirdGemeldet) {
   std::FILE* f = std::fopen("/dev/full", "w");
   if (f == nullptr) GTEST_SKIP() << "/dev/full not available";
   std::setvbuf(f, nullptr, _IONBF, 0);
-  EXPECT_EQ(d->Sichern(f, -1), -1);
+  EXPECT_EQ(d->Schreibe(f), -1);
   std::fclose(f);
 }
 

@@ -18,7 +18,7 @@ using testhilfe::TextAlsDatei;
 
 int Lies(CKombiDaten& d, const std::string& text) {
   std::FILE* f = TextAlsDatei(text);
-  const int summe = d.Sichern(f, 1);
+  const int summe = d.Lese(f);
   std::fclose(f);
   return summe;
 }

@@ -10,7 +10,6 @@ namespace {
 TEST(KombiDaten, NeuIstAllesNullUndLeer) {
   auto d = std::make_unique<CKombiDaten>();
   EXPECT_EQ(d->m_Norm, 0);
-  EXPECT_EQ(d->m_KombiZahl, 0);
   for (int s = 0; s < kSysteme; ++s) {
     EXPECT_EQ(d->m_NLf[s] | d->m_NKombe[s] | d->m_BeiwertGesetzt[s] | d->m_NEinw[s], 0);
     for (int i = 0; i < kMaxEinw; ++i) {
@@ -24,11 +23,6 @@ TEST(KombiDaten, NeuIstAllesNullUndLeer) {
       EXPECT_TRUE(d->m_KolText[s][n].empty());
       EXPECT_TRUE(d->m_KolNachw[s][n].empty());
     }
-  }
-  for (int n = 0; n < kMaxKombi; ++n) {
-    EXPECT_EQ(d->m_FaktStaendig[n] + d->m_FaktGamma[n] + d->m_FaktPsi0[n] + d->m_FaktPsi1[n] +
-                  d->m_FaktPsi2[n],
-              0.0);
   }
 }
 
@@ -47,7 +41,7 @@ TEST_P(BildeLfListenTest, LeitetDieLastfalltexteAb) {
   d->m_NLf[1] = static_cast<int>(f.lfEinw.size());
   for (size_t j = 0; j < f.lfEinw.size(); ++j) d->m_LfEinw[1][j] = f.lfEinw[j];
   d->m_NEinw[1] = f.nEinw;
-  EXPECT_EQ(d->BildeLfListen(1), 0);
+  d->BildeLfListen(1);
   for (size_t a = 0; a < f.texte.size(); ++a) EXPECT_EQ(d->m_EinwLfText[1][a], f.texte[a]) << a;
   for (int s : {0, 2, 3}) EXPECT_TRUE(d->m_EinwLfText[s][0].empty());
 }
@@ -87,8 +81,8 @@ TEST(KombiDaten, BildeLfListenBleibtInDenTabellen) {
   for (int j = 0; j < kMaxLf; ++j) d->m_LfEinw[3][j] = kMaxEinw;
   d->BildeLfListen(3);
   EXPECT_EQ(d->m_EinwLfText[3][kMaxEinw - 1].substr(0, 6), "1,2,3,");
-  EXPECT_EQ(d->BildeLfListen(-1), 0);
-  EXPECT_EQ(d->BildeLfListen(4), 0);
+  d->BildeLfListen(-1);
+  d->BildeLfListen(4);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ std::vector<Gespeichert> LeseGespeichert(const std::string& pfad, int s, int& nL
   std::vector<Gespeichert> liste;
   for (int n = 0; n < daten->m_NKombe[s]; ++n) {
     Gespeichert g{daten->m_KolNachw[s][n], daten->m_KolText[s][n], {}};
-    daten->ZerlegeKriterium(g.text, g.lesung);
+    ZerlegeKriterium(g.text, g.lesung);
     liste.push_back(std::move(g));
   }
   return liste;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/lesung.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "support/gespeichert.h"
@@ -58,7 +58,7 @@ class Erzeugt {
   }
   CLesung Lesung(size_t i) const {
     CLesung lesung;
-    m_daten->ZerlegeKriterium(m_liste[i].text, lesung);
+    ZerlegeKriterium(m_liste[i].text, lesung);
     return lesung;
   }
 

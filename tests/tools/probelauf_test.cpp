@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "support/gespeichert.h"

@@ -17,7 +17,7 @@
 #include "gui/gui_hilfe.h"
 #include "host/lastmix.h"
 #include "platform/dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "resource.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"

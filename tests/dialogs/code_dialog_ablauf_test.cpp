@@ -1,4 +1,4 @@
-#include "dialogs/grid/faktor_dialog.h"
+#include "dialogs/code_dialog_ablauf.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
-#include "grid_protokoll.h"
+#include "codes/normen.h"
+#include "codes/treiber.h"
+#include "grid/code_grids.h"
+#include "grid/kombi_grid.h"
+#include "grid/grid_protokoll.h"
 #include "platform/script/skript_meldung.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "support/ec2_beispiel.h"
 
 namespace {
+
+// The rules of the store's code.
+const CNormRegeln& R(const CKombiDaten& d) { return Regeln(static_cast<CNorm>(d.m_Norm)); }
 
 std::string Datei(const CKombiDaten& d) {
   int summe = 0;
@@ -62,7 +68,7 @@ const std::vector<std::string>& kBeispiel = testhilfe::kEc2Grundkombinationen;
 TEST_F(FaktorDialog, InitialisierungFuelltBeideGrids) {
   faktoren.Protokolliere(true);
   kollektive.Protokolliere(true);
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   CErwartet f;
   f.Init().Aufbau(3, 9).Breite(0, 0, 0).Hoehe(0, 0, 35).Breite(1, 1, 50).Breite(2, 2, 90);
   f.Breite(3, 9, 50).Zeilen(0, 3, 9);
@@ -75,10 +81,10 @@ TEST_F(FaktorDialog, InitialisierungFuelltBeideGrids) {
 }
 
 TEST_F(FaktorDialog, ErzeugtDasBeispielAusDenGrundwerten) {
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   faktoren.Protokolliere(true);
   kollektive.Protokolliere(true);
-  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_TRUE(skript.Texte().empty());
   EXPECT_EQ(Kriterien(), kBeispiel);
   for (int n = 0; n < d->m_NKombe[0]; ++n) EXPECT_EQ(d->m_KolNachw[0][n], "Ed,i(1)");
@@ -99,10 +105,10 @@ TEST_F(FaktorDialog, ErzeugtDasBeispielAusDenGrundwerten) {
 }
 
 TEST_F(FaktorDialog, ErzeugtMitDenWertenDesGridsNichtDesSpeichers) {
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   faktoren.Eingabe(3, 6, "1.40");  // gam Q sup of action 3
   faktoren.Eingabe(2, 7, "1,00");  // psi 0 of action 2: read as 1
-  d->ErzeugeKollektive(faktoren, kollektive, 0);
+  ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0);
   EXPECT_EQ(d->m_KolText[0][4], "1.35*(1+2)+1.40*(5)");
   EXPECT_EQ(d->m_KolText[0][5], "1.35*(1+2)+1.50*(3)+0.84*(5)");
   EXPECT_EQ(d->m_KolText[0][8], "1.35*(1+2)+1.40*(5)+1.50*(3)");
@@ -110,19 +116,19 @@ TEST_F(FaktorDialog, ErzeugtMitDenWertenDesGridsNichtDesSpeichers) {
 }
 
 TEST_F(FaktorDialog, ZweitesErzeugenErsetztDieBearbeitetenZeilen) {
-  d->InitFaktorDialog(faktoren, kollektive, 0);
-  d->ErzeugeKollektive(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+  ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0);
   kollektive.Eingabe(1, 3, "");
   kollektive.Eingabe(2, 3, "kaputt(");
-  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_EQ(Kriterien(), kBeispiel);
   EXPECT_TRUE(skript.Texte().empty());
 }
 
 TEST_F(FaktorDialog, OhneNachweisKeineKollektive) {
   d->m_Nachweis[0][0] = 0;
-  d->InitFaktorDialog(faktoren, kollektive, 0);
-  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_EQ(d->m_NKombe[0], 0);
   EXPECT_EQ(kollektive.Zeilen(), 0);
   EXPECT_EQ(kollektive.LeseText(0, 3), "Bildungskriterium");
@@ -133,11 +139,11 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
     const char* name;
     void (*aendere)(CKombiDaten&);
     std::string meldung;
-    int hindernis;
+    CErzeugungsHindernis hindernis;
   };
   const Fall faelle[] = {
       {"keine Einwirkungen", [](CKombiDaten& dd) { dd.m_NEinw[0] = 0; },
-       "Sie haben keine Einwirkungsnummern vergeben", kKeineEinwirkungen},
+       "Sie haben keine Einwirkungsnummern vergeben", CErzeugungsHindernis::KeineEinwirkungen},
       {"Einwirkung 1 ohne Lastfall",
        [](CKombiDaten& dd) {
          dd.m_LfEinw[0][0] = 2;
@@ -145,26 +151,26 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
          dd.BildeLfListen(0);
        },
        Cp1252("Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet"),
-       kEinwirkung1OhneLastfall},
+       CErzeugungsHindernis::Einwirkung1OhneLastfall},
       // Both at once: the missing actions are named.
       {"beides",
        [](CKombiDaten& dd) {
          dd.m_NEinw[0] = 0;
          dd.m_LfEinw[0][0] = dd.m_LfEinw[0][1] = 0;
        },
-       "Sie haben keine Einwirkungsnummern vergeben", kKeineEinwirkungen},
+       "Sie haben keine Einwirkungsnummern vergeben", CErzeugungsHindernis::KeineEinwirkungen},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     SetUp();
     f.aendere(*d);
-    d->InitFaktorDialog(faktoren, kollektive, 0);
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
     const std::string vorher = Datei(*d);
     skript.Leeren();
     faktoren.Protokolliere(true);
     kollektive.Protokolliere(true);
-    EXPECT_EQ(d->PruefeErzeugung(0), f.hindernis);
-    EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 0);
+    EXPECT_EQ(PruefeErzeugung(*d, 0), f.hindernis);
+    EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 0);
     EXPECT_EQ(skript.Texte(), std::vector<std::string>{f.meldung});
     EXPECT_EQ(Datei(*d), vorher);
     EXPECT_EQ(d->m_BeiwertGesetzt[0], 0);
@@ -180,8 +186,8 @@ TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
   for (int j = 2; j < 13; ++j) d->m_LfEinw[0][j] = 2;
   d->m_NEinw[0] = 2;
   d->BildeLfListen(0);
-  d->InitFaktorDialog(faktoren, kollektive, 0);
-  EXPECT_EQ(d->ErzeugeKollektive(faktoren, kollektive, 0), 1);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
   EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
   EXPECT_EQ(kollektive.Zeilen(), kMaxKombi);
@@ -190,20 +196,20 @@ TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
 }
 
 TEST_F(FaktorDialog, OkUebernimmtBeideGrids) {
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   faktoren.Eingabe(1, 4, "1.40");
   kollektive.Eingabe(1, 3, "1.40*(1+2)");
-  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 0);
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 0);
   EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);
   EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
   EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.40*(1+2)"});
 }
 
 TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   faktoren.Eingabe(1, 4, "1.40");
   kollektive.Eingabe(1, 3, "1.40*(1+2");
-  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 1);
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
   EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
   EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
@@ -211,9 +217,9 @@ TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
 
 TEST_F(FaktorDialog, OkOhneEinwirkungenSetztDieBeiwerteAlsGesetzt) {
   d->m_NEinw[0] = 0;
-  d->InitFaktorDialog(faktoren, kollektive, 0);
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   EXPECT_EQ(faktoren.Zeilen(), 0);
-  EXPECT_EQ(d->UebernehmeFaktorDialog(faktoren, kollektive, 0), 0);
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 0);
   EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
   EXPECT_EQ(d->m_NKombe[0], 1);
 }

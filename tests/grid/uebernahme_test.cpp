@@ -4,40 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
-#include "platform/script/skript_meldung.h"
-#include "platform/zeichensatz.h"
+#include "codes/kollektiv_uebernahme.h"
+#include "codes/normen.h"
+#include "grid/code_grids.h"
+#include "grid/kombi_grid.h"
 #include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
 
 namespace {
-
-TEST(PruefeKriterium, ZaehltKlammernSterneUndLeerraum) {
-  struct Fall {
-    const char* text;
-    int ergebnis;
-  };
-  const Fall faelle[] = {
-      {"1.35*(1+2)+1.50*(3)", 0},
-      {"", 0},
-      {"abc", 0},
-      {"1.35*(1)+-0.50*(3)", 0},
-      {"1,5*(3)", 0},
-      {"*(3)", 0},
-      {"1.35*(1+2)+1.50*3", -1},     // one "(", two "*", one ")"
-      {"1.35*(1+2) +1.50*(3)", -1},  // blank
-      {" 1.35*(1+2)", -1},
-      {"(1+2)", -1},
-      {"1.35*(1+2", -1},
-      {"1.35*(1+2))", -1},
-      // Any white space would split the expression into two tokens of the data file.
-      {"1.35*(1)\t", -1},
-      {"1.35*(1)\n+1.50*(3)", -1},
-      {"1.35*(1)\r", -1},
-  };
-  for (const Fall& f : faelle) {
-    EXPECT_EQ(CKombiDaten::PruefeKriterium(f.text), f.ergebnis) << '"' << f.text << '"';
-  }
-}
 
 // A factor grid as the user left it: rows of nine cells, columns 1..9.
 void FuelleFaktorGrid(CKombiGrid& grid, const std::vector<std::vector<std::string>>& zeilen) {
@@ -51,7 +25,7 @@ void FuelleFaktorGrid(CKombiGrid& grid, const std::vector<std::vector<std::strin
   }
 }
 
-class UebernehmeBeiwerte : public ::testing::Test {
+class BeiwertUebernahme : public ::testing::Test {
  protected:
   void SetUp() override {
     for (auto& slot : d->m_Beiwert) {
@@ -66,7 +40,7 @@ class UebernehmeBeiwerte : public ::testing::Test {
   CKombiGrid grid;
 };
 
-TEST_F(UebernehmeBeiwerte, SpaltenJeVorschrift) {
+TEST_F(BeiwertUebernahme, SpaltenJeVorschrift) {
   struct Fall {
     int norm;
     int gelesen;  // slots 0..gelesen-1 come from the grid, the others become 0
@@ -76,7 +50,7 @@ TEST_F(UebernehmeBeiwerte, SpaltenJeVorschrift) {
     FuelleFaktorGrid(grid, {{"1", "1", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70"},
                             {"2", "2,3", "1", "2", "3", "4", "5", "6", "7"}});
     d->m_Norm = f.norm;
-    EXPECT_EQ(d->UebernehmeBeiwerte(grid, 2, f.norm, 1), 0);
+    UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(f.norm)), grid, 2, 1);
     for (int k = 0; k < kBeiwertSlots; ++k) {
       EXPECT_DOUBLE_EQ(B(k, 0), k < f.gelesen ? 0.1 * (k + 1) : 0.0) << "slot " << k;
       EXPECT_DOUBLE_EQ(B(k, 1), k < f.gelesen ? k + 1.0 : 0.0) << "slot " << k;
@@ -85,10 +59,10 @@ TEST_F(UebernehmeBeiwerte, SpaltenJeVorschrift) {
   }
 }
 
-TEST_F(UebernehmeBeiwerte, ZellTexteAlsZahlAnfang) {
+TEST_F(BeiwertUebernahme, ZellTexteAlsZahlAnfang) {
   FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "1.5abc", "", "abc", "-0.5", " 2.25"},
                           {"x", "x", "--- ", "1e1", ".5", "+3", "----", "1.35", "0.00"}});
-  d->UebernehmeBeiwerte(grid, 2, 1, 1);
+  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(1)), grid, 2, 1);
   const double erwartet[2][7] = {{0.0, 1.0, 1.5, 0.0, 0.0, -0.5, 2.25},
                                  {0.0, 10.0, 0.5, 3.0, 0.0, 1.35, 0.0}};
   for (int a = 0; a < 2; ++a) {
@@ -98,24 +72,24 @@ TEST_F(UebernehmeBeiwerte, ZellTexteAlsZahlAnfang) {
   }
 }
 
-TEST_F(UebernehmeBeiwerte, NurDieZeilenDerEinwirkungenDesSystems) {
+TEST_F(BeiwertUebernahme, NurDieZeilenDerEinwirkungenDesSystems) {
   FuelleFaktorGrid(grid, {{"1", "1", "1", "1", "1", "1", "1", "1", "1"},
                           {"2", "2", "2", "2", "2", "2", "2", "2", "2"}});
-  d->UebernehmeBeiwerte(grid, 1, 2, 1);
+  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(2)), grid, 1, 1);
   EXPECT_DOUBLE_EQ(B(0, 0), 1.0);
   EXPECT_DOUBLE_EQ(B(0, 1), 9.0);     // action 2 is beyond n
   EXPECT_DOUBLE_EQ(B(0, 0, 0), 9.0);  // another system
   EXPECT_EQ(d->m_BeiwertGesetzt[0], 0);
   // No actions: nothing is read, and the factors count as set all the same.
-  d->UebernehmeBeiwerte(grid, 0, 2, 2);
+  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(2)), grid, 0, 2);
   EXPECT_EQ(d->m_BeiwertGesetzt[2], 1);
   // Counts beyond the tables are not followed.
-  d->UebernehmeBeiwerte(grid, kMaxEinw + 5, 2, 1);
-  d->UebernehmeBeiwerte(grid, 2, 2, kSysteme);
+  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(2)), grid, kMaxEinw + 5, 1);
+  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(2)), grid, 2, kSysteme);
   EXPECT_DOUBLE_EQ(B(0, 1), 2.0);
 }
 
-class UebernehmeKollektive : public ::testing::Test {
+class KollektivUebernahme : public ::testing::Test {
  protected:
   void SetUp() override {
     d->m_Norm = 1;
@@ -145,13 +119,17 @@ class UebernehmeKollektive : public ::testing::Test {
     }
     return liste;
   }
+  // The take-over by the rules of the stored code: 0, or -1 when rows failed the form check.
+  int Uebernimm(int s) {
+    ergebnis = UebernehmeKollektive(*d, Regeln(static_cast<CNorm>(d->m_Norm)), grid, s);
+    return ergebnis.Uebernommen() ? 0 : -1;
+  }
   std::unique_ptr<CKombiDaten> d = std::make_unique<CKombiDaten>();
   CKombiGrid grid;
-  plattform::CSkriptMeldung skript;
-  plattform::CMeldungsAnzeigeWahl wahl{skript};
+  CKollektivUebernahme ergebnis;
 };
 
-TEST_F(UebernehmeKollektive, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) {
+TEST_F(KollektivUebernahme, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) {
   Zeilen({{"Ed,i(1)", "1.35*(1)"},
           {"Ed,i(1)", "1.35*(1+2)+1.50*3"},
           {"Ed,i(1)", "1.35*(2)"},
@@ -161,14 +139,14 @@ TEST_F(UebernehmeKollektive, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert)
   const auto vorher =
       std::vector<std::pair<std::string, std::string>>{{"alt1", "1.00*(1)"}, {"alt2", "2.00*(1)"}};
   d->m_NKombe[1] = 6;
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (2) (5)"});
+  EXPECT_EQ(Uebernimm(1), -1);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Eingabefehler in Zeile: (2) (5)");
   EXPECT_EQ(d->m_NKombe[1], 6);
   d->m_NKombe[1] = 2;
   EXPECT_EQ(Gespeichert(), vorher);
 }
 
-TEST_F(UebernehmeKollektive, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
+TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   Zeilen({
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
       {"Ed,perm ", "1.00*(1)"},            // trailing blank: no label of the code
@@ -181,8 +159,8 @@ TEST_F(UebernehmeKollektive, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},  // a repeat stays
       {"Ed,infr", "1.35*(1)+-0.50*(3)"},
   });
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
-  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(Uebernimm(1), 0);
+  EXPECT_FALSE(ergebnis.grenzeErreicht);
   const std::vector<std::pair<std::string, std::string>> erwartet = {
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
       {"Ed,a", "1,5*(3)"},
@@ -191,30 +169,30 @@ TEST_F(UebernehmeKollektive, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   EXPECT_EQ(Gespeichert(), erwartet);
 }
 
-TEST_F(UebernehmeKollektive, LabelsDerGespeichertenVorschrift) {
+TEST_F(KollektivUebernahme, LabelsDerGespeichertenVorschrift) {
   Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
   d->m_Norm = 0;
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_EQ(Gespeichert(), (std::vector<std::pair<std::string, std::string>>{
                                {"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}}));
 }
 
-TEST_F(UebernehmeKollektive, LiestNurDieZeilenDesSystems) {
+TEST_F(KollektivUebernahme, LiestNurDieZeilenDesSystems) {
   Zeilen({{"Ed,a", "1.00*(1)"}, {"Ed,a", "1.00*(2)"}, {"Ed,a", "1.00*(3"}});
   d->m_NKombe[1] = 2;  // row 3 is not one of the system's rows
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_EQ(d->m_NKombe[1], 2);
   EXPECT_EQ(d->m_KolText[0][0], "");  // other systems untouched
   // More rows counted than the grid has: the missing ones read as empty and are dropped.
   d->m_NKombe[1] = 50;
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);  // now row 3 is read
+  EXPECT_EQ(Uebernimm(1), -1);  // now row 3 is read
   Zeilen({{"Ed,a", "1.00*(1)"}});
   d->m_NKombe[1] = 1000000;
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
+  EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_EQ(d->m_NKombe[1], 1);
 }
 
-TEST_F(UebernehmeKollektive, LiestWasDerBenutzerImEditorStehenHat) {
+TEST_F(KollektivUebernahme, LiestWasDerBenutzerImEditorStehenHat) {
   struct COffenerEditor : CKombiGridAnsicht {
     void Geaendert(const CKombiGrid&, const CGridOperation&) override {}
     void UebernimmEditor(CKombiGrid& g) override {
@@ -225,25 +203,25 @@ TEST_F(UebernehmeKollektive, LiestWasDerBenutzerImEditorStehenHat) {
   } ansicht;
   Zeilen({{"Ed,a", "1.00*(1)"}});
   grid.SetzeAnsicht(&ansicht);
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), -1);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
+  EXPECT_EQ(Uebernimm(1), -1);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Eingabefehler in Zeile: (1)");
 }
 
-TEST_F(UebernehmeKollektive, HoechstensTausendfuenfhundert) {
-  // 1600 rows, of which the first 100 are dropped: exactly 1500 stay, no message.
+TEST_F(KollektivUebernahme, HoechstensTausendfuenfhundert) {
+  // 1600 rows, of which the first 100 are dropped: exactly 1500 stay, the limit not reached.
   std::vector<std::pair<std::string, std::string>> zeilen;
   for (int r = 1; r <= 1600; ++r) {
     zeilen.emplace_back(r <= 100 ? "x" : "Ed,a", "1.00*(" + std::to_string(r % 40 + 1) + ")");
   }
   Zeilen(zeilen);
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
-  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(Uebernimm(1), 0);
+  EXPECT_FALSE(ergebnis.grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[1], 1500);
-  // All 1600 valid: the 1501st brings the message, the first 1500 stand.
+  // All 1600 valid: the 1501st reaches the limit, the first 1500 stand.
   for (auto& z : zeilen) z.first = "Ed,a";
   Zeilen(zeilen);
-  EXPECT_EQ(d->UebernehmeKollektive(grid, 1), 0);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
+  EXPECT_EQ(Uebernimm(1), 0);
+  EXPECT_TRUE(ergebnis.grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[1], 1500);
   EXPECT_EQ(d->m_KolText[1][1499], zeilen[1499].second);
 }
