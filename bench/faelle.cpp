@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "codes/normen.h"
+#include "codes/treiber.h"
 #include "store/datei.h"
 
 const std::vector<CFall>& Faelle() {
@@ -32,22 +34,7 @@ std::unique_ptr<CKombiDaten> LadeFall(const CFall& fall) {
 }
 
 void ErzeugeUnsere(CKombiDaten& d) {
-  switch (d.m_Norm) {
-    case 0:
-      d.ErzeugeLkDin1045(0);
-      break;
-    case 1:
-      d.ErzeugeLkDin10451(0);
-      break;
-    case 2:
-      d.ErzeugeLkEc2(0);
-      break;
-    case 3:
-      d.ErzeugeLkSia162(0);
-      break;
-    default:
-      break;
-  }
+  if (const auto norm = NormAusZahl(d.m_Norm)) ErzeugeSystem(d, Regeln(*norm), 0);
 }
 
 std::vector<std::string> Liste(const CKombiDaten& d) {

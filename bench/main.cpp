@@ -57,20 +57,19 @@ void RegistriereErzeugung(const CFall& fall) {
     auto d = LadeFall(fall);
     for (auto _ : state) {
       ErzeugeUnsere(*d);
-      benchmark::DoNotOptimize(d->m_KombiZahl);
+      benchmark::DoNotOptimize(d->m_NKombe[0]);
     }
-    state.counters["Kollektive"] = d->m_KombiZahl;
+    state.counters["Kollektive"] = d->m_NKombe[0];
   };
   auto grundlinie = [fall](benchmark::State& state) {
     auto d = LadeFall(fall);
-    literal::CLauf lauf;
     for (auto _ : state) {
-      lauf = literal::CLauf();
+      literal::CLauf lauf(*d, 0);
       lauf.arbeitsGrenze = fall.nummer == 3 ? kArbeitsGrenzeFall3 : 0;
-      literal::ErzeugeSystem(*d, lauf, 0);
-      benchmark::DoNotOptimize(d->m_KombiZahl);
+      literal::ErzeugeSystem(lauf);
+      benchmark::DoNotOptimize(d->m_NKombe[0]);
     }
-    state.counters["Kollektive"] = d->m_KombiZahl;
+    state.counters["Kollektive"] = d->m_NKombe[0];
   };
   benchmark::RegisterBenchmark(Name("Erzeugen", "unsere", fall.nummer).c_str(), unsere)
       ->Unit(benchmark::kMillisecond)
@@ -87,7 +86,7 @@ void RegistriereDatei(const CFall& fall) {
       auto d = std::make_unique<CKombiDaten>();
       for (auto _ : state) {
         std::FILE* f = std::fopen(pfad.c_str(), "r");
-        const int n = unsere ? d->Sichern(f, 1) : literal::Lese(*d, f);
+        const int n = unsere ? d->Lese(f) : literal::Lese(*d, f);
         std::fclose(f);
         benchmark::DoNotOptimize(n);
       }
@@ -100,7 +99,7 @@ void RegistriereDatei(const CFall& fall) {
       for (auto _ : state) {
         std::rewind(f);
         if (unsere) {
-          benchmark::DoNotOptimize(d->Sichern(f, -1));
+          benchmark::DoNotOptimize(d->Schreibe(f));
         } else {
           literal::Schreibe(*d, f);
         }
@@ -158,13 +157,13 @@ CVergleich Vergleiche(const CFall& fall) {
   auto a = LadeFall(fall);
   ErzeugeUnsere(*a);
   auto b = LadeFall(fall);
-  literal::CLauf lauf;
+  literal::CLauf lauf(*b, 0);
   lauf.arbeitsGrenze = fall.nummer == 3 ? kArbeitsGrenzeFall3 : 0;
-  literal::ErzeugeSystem(*b, lauf, 0);
+  literal::ErzeugeSystem(lauf);
   auto c = LadeFall(fall);
-  literal::CLauf zaehler;
+  literal::CLauf zaehler(*c, 0);
   zaehler.nurZaehlen = true;
-  literal::ErzeugeSystem(*c, zaehler, 0);
+  literal::ErzeugeSystem(zaehler);
   v.walk = zaehler.arbeit;
   const std::vector<std::string> la = Liste(*a);
   const std::vector<std::string> lb = Liste(*b);

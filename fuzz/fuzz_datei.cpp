@@ -20,7 +20,6 @@ using fuzz::Pruefe;
 std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   auto d = std::make_unique<CKombiDaten>();
   d->m_Norm = 77;
-  d->m_KombiZahl = 777;
   for (int s = 0; s < kSysteme; ++s) {
     d->m_NLf[s] = 700 + s;
     d->m_NKombe[s] = 710 + s;
@@ -40,13 +39,6 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
       d->m_KolNachw[s][n] = "label";
     }
   }
-  for (int i = 0; i < kMaxKombi; ++i) {
-    d->m_FaktStaendig[i] = 1.5;
-    d->m_FaktGamma[i] = 2.5;
-    d->m_FaktPsi0[i] = 3.5;
-    d->m_FaktPsi1[i] = 4.5;
-    d->m_FaktPsi2[i] = 5.5;
-  }
   return d;
 }
 
@@ -61,13 +53,6 @@ bool GleichAb(const T (&a)[N], const T (&b)[N], int ab) {
 // Per-system members beyond what the file carried for system s keep their values; a system
 // without a body keeps all of its tables.
 void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt) {
-  Pruefe(d.m_KombiZahl == vorher.m_KombiZahl, "m_KombiZahl changed");
-  Pruefe(GleichAb(d.m_FaktStaendig, vorher.m_FaktStaendig, 0) &&
-             GleichAb(d.m_FaktGamma, vorher.m_FaktGamma, 0) &&
-             GleichAb(d.m_FaktPsi0, vorher.m_FaktPsi0, 0) &&
-             GleichAb(d.m_FaktPsi1, vorher.m_FaktPsi1, 0) &&
-             GleichAb(d.m_FaktPsi2, vorher.m_FaktPsi2, 0),
-         "factor vectors changed");
   int summe = 0;
   for (int s = 0; s < kSysteme; ++s) {
     const bool koerper = inhalt.koerper[s];

@@ -1,5 +1,5 @@
 // Cell texts as the collective grid may hold them, through ZerlegeKriterium, PruefeKriterium and
-// SpeicherLk. The input is lines: the first "s n" (system, and how many collectives the list
+// the repeat test of a generation run. The input is lines: the first "s n" (system, and how many collectives the list
 // already holds), then one collective per line, "label<TAB>expression" (no TAB: the whole line
 // is the expression, with the label "KNSW").
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/erzeugungslauf.h"
 #include "engine/lesung.h"
 #include "fuzz_hilfe.h"
 #include "store/kombi_daten.h"
@@ -65,17 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const int vorab = std::clamp(
       leer == std::string::npos ? 0 : LeseGanzzahlAnfang(kopf.substr(leer)), 0, kMaxKombi);
 
-  // One store for the whole run: every input starts a generation run afresh, as a driver does.
+  // One store for the whole run: every input starts a generation run afresh, as a driver does,
+  // with vorab distinct collectives stored first.
   static const auto d = std::make_unique<CKombiDaten>();
-  const int sys = GueltigesSystem(s) ? s : 0;
-  d->m_KombiZahl = 0;
-  d->AbgleichLkLauf(sys);
-  // A list the run did not build, as read from a file: distinct collectives.
-  for (int n = 0; n < vorab; ++n) {
-    d->m_KolText[sys][n] = "1.00*(" + std::to_string(n + 1) + ")";
-    d->m_KolNachw[sys][n] = "KNSW";
+  CErzeugungsLauf lauf(*d, s);
+  for (int n = 0; n < vorab && GueltigesSystem(s); ++n) {
+    Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
   }
-  d->m_KombiZahl = vorab;
 
   for (std::size_t z = 1; z < zeilen.size(); ++z) {
     const std::string& zeile = zeilen[z];
@@ -84,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text = tab == std::string::npos ? zeile : zeile.substr(tab + 1);
 
     CLesung lesung;
-    const int anzahl = d->ZerlegeKriterium(text, lesung);
+    const int anzahl = ZerlegeKriterium(text, lesung);
     Pruefe(anzahl == lesung.anzahl, "count and reading disagree");
     PruefeLesung(lesung);
     // Characters the reader does not know are skipped; a comma reads as a point.
@@ -94,17 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       if (c == ',') bekannt += '.';
     }
     CLesung ohneFremde;
-    d->ZerlegeKriterium(bekannt, ohneFremde);
+    ZerlegeKriterium(bekannt, ohneFremde);
     Pruefe(GleicheFaktoren(lesung, ohneFremde) && anzahl == ohneFremde.anzahl,
            "an unknown character changed the reading");
 
-    Pruefe(CKombiDaten::PruefeKriterium(text) == PruefeNachRegel(text), "PruefeKriterium");
+    Pruefe(PruefeKriterium(text) == PruefeNachRegel(text), "PruefeKriterium");
 
-    const int vorher = d->m_KombiZahl;
+    const int vorher = lauf.Anzahl();
     bool wiederholung = false;
     for (int i = 0; i < vorher && GueltigesSystem(s); ++i) {
       CLesung gespeichert;
-      d->ZerlegeKriterium(d->m_KolText[s][i], gespeichert);
+      ZerlegeKriterium(d->m_KolText[s][i], gespeichert);
       Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) ==
                  GleicheWirkungNachRegel(gespeichert, lesung),
              "GleicheWirkung disagrees with the rule");
@@ -112,19 +109,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         wiederholung = true;
       }
     }
-    const std::size_t meldungen = fuzz::Meldungen().meldungen().size();
-    d->SpeicherLk(text, label, s);
+    const bool grenzeVorher = lauf.GrenzeErreicht();
+    const bool gespeichert = lauf.Speichere(text, label);
+    Pruefe(gespeichert == (lauf.Anzahl() == vorher + 1), "result and count disagree");
     if (!GueltigesSystem(s) || wiederholung) {
-      Pruefe(d->m_KombiZahl == vorher, "a repeat or a bad system was stored");
-    } else if (vorher < kMaxKombi) {
-      Pruefe(d->m_KombiZahl == vorher + 1, "a new collective was not stored");
+      Pruefe(lauf.Anzahl() == vorher, "a repeat or a bad system was stored");
+    } else if (vorher < kMaxKombi && !grenzeVorher) {
+      Pruefe(lauf.Anzahl() == vorher + 1, "a new collective was not stored");
       Pruefe(d->m_KolText[s][vorher] == text && d->m_KolNachw[s][vorher] == label,
              "stored texts differ");
     } else {
-      Pruefe(d->m_KombiZahl == kMaxKombi, "stored beyond the table");
+      Pruefe(lauf.Anzahl() == vorher && lauf.GrenzeErreicht(), "stored beyond the table");
     }
-    Pruefe(fuzz::Meldungen().meldungen().size() - meldungen <= 1, "more than one message");
   }
-  Pruefe(fuzz::Meldungen().meldungen().size() <= 1, "the full list was reported twice");
+  Pruefe(fuzz::Meldungen().meldungen().empty(), "the engine showed a message");
   return 0;
 }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "grid/kombi_grid.h"
+#include "codes/kollektiv_uebernahme.h"
+#include "codes/normen.h"
 #include "engine/lesung.h"
+#include "grid/code_grids.h"
+#include "grid/kombi_grid.h"
 #include "fuzz_hilfe.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
@@ -62,10 +65,12 @@ bool GleicheBeiwerte(const CKombiDaten& a, const CKombiDaten& b, int s, int ab) 
 }
 
 // The last factor column that a code shows for editing: DIN 1045 has three, SIA 162 no psi 2.
-int LetzteFaktorSpalte(int norm) { return norm == 0 ? 5 : norm == 3 ? 8 : 9; }
+int LetzteFaktorSpalte(CNorm norm) {
+  return norm == CNorm::Din1045 ? 5 : norm == CNorm::Sia162 ? 8 : 9;
+}
 
 void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int n,
-                    int norm, int s) {
+                    CNorm norm, int s) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
     Pruefe(GleicheBeiwerte(d, vorher, t, 0), "factors of another system changed");
@@ -90,41 +95,38 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid&
 }
 
 void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int s,
-                      int ergebnis) {
+                      CNorm norm, const CKollektivUebernahme& ergebnis) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
     Pruefe(GleicheListe(d, vorher, t, 0) && d.m_NKombe[t] == vorher.m_NKombe[t],
            "the list of another system changed");
   }
-  const auto& meldungen = fuzz::Meldungen().meldungen();
-  if (!GueltigesSystem(s)) {
-    Pruefe(ergebnis == -1 && meldungen.empty(), "a bad system was not refused");
-    return;
-  }
+  Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
+  if (!GueltigesSystem(s)) return;  // every system's list was compared above
   const int zeilen = std::clamp(vorher.m_NKombe[s], 0, grid.Zeilen());
   std::string fehler = "Eingabefehler in Zeile:";
   bool abgelehnt = false;
   for (int r = 1; r <= zeilen; ++r) {
-    if (CKombiDaten::PruefeKriterium(grid.LeseText(r, 3)) < 0) {
+    if (PruefeKriterium(grid.LeseText(r, 3)) < 0) {
       fehler += " (" + std::to_string(r) + ")";
       abgelehnt = true;
     }
   }
   if (abgelehnt) {
-    Pruefe(ergebnis == -1, "malformed rows were taken over");
-    Pruefe(meldungen.size() == 1 && meldungen[0].text == fehler, "the rows message");
+    Pruefe(!ergebnis.Uebernommen(), "malformed rows were taken over");
+    Pruefe(MeldungEingabefehler(ergebnis) == fehler, "the rows message");
     Pruefe(GleicheListe(d, vorher, s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
            "a refused take-over changed the list");
     return;
   }
-  Pruefe(ergebnis == 0, "well-formed rows refused");
+  Pruefe(ergebnis.Uebernommen(), "well-formed rows refused");
   int behalten = 0;
   bool voll = false;
   for (int r = 1; r <= zeilen; ++r) {
-    std::string label = grid.LeseText(r, 2);
+    const std::string label = grid.LeseText(r, 2);
     const std::string text = grid.LeseText(r, 3);
     CLesung lesung;
-    if (d.SetzeKTxt(d.m_Norm, 0, label, 1) < 0 || d.ZerlegeKriterium(text, lesung) <= 0) continue;
+    if (ArtDesLabels(Regeln(norm), label) < 0 || ZerlegeKriterium(text, lesung) <= 0) continue;
     if (behalten == kMaxKombi) {
       voll = true;
       break;
@@ -135,9 +137,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   }
   Pruefe(d.m_NKombe[s] == behalten, "count of kept rows");
   Pruefe(GleicheListe(d, vorher, s, behalten), "entries beyond the kept rows changed");
-  Pruefe(voll ? (meldungen.size() == 1 && meldungen[0].text == "mehr als 1500 Kombinationen !")
-              : meldungen.empty(),
-         "the full-list message");
+  Pruefe(ergebnis.grenzeErreicht == voll, "the full list reported");
 }
 
 }  // namespace
@@ -145,7 +145,9 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   std::vector<std::string> zeilen = fuzz::Teile(fuzz::AlsText(daten, groesse), '\n');
   const std::vector<int> kopf = Zahlen(zeilen[0], 5);
-  const int norm = kopf[0], s = kopf[1], nKombe = kopf[2], nEinw = kopf[3];
+  // Any number names one of the four codes.
+  const auto norm = static_cast<CNorm>(((kopf[0] % kNormen) + kNormen) % kNormen);
+  const int s = kopf[1], nKombe = kopf[2], nEinw = kopf[3];
   const int reihen = static_cast<int>(zeilen.size()) - 1;
   const int wiederholung = reihen == 0 ? 1 : std::clamp(kopf[4], 1, kMaxZeilen / reihen);
   if (reihen > kMaxZeilen) return 0;
@@ -169,17 +171,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   static const auto vorher = std::make_unique<CKombiDaten>();
   static const auto mitBeiwerten = std::make_unique<CKombiDaten>();
   *d = *markiert;
-  d->m_Norm = norm;
+  d->m_Norm = Zahl(norm);
   if (GueltigesSystem(s)) d->m_NKombe[s] = nKombe;
   *vorher = *d;
 
   fuzz::Meldungen().Leeren();
-  Pruefe(d->UebernehmeBeiwerte(grid, nEinw, norm, s) == 0, "UebernehmeBeiwerte result");
+  UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
   Pruefe(fuzz::Meldungen().meldungen().empty(), "a factor take-over showed a message");
   PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s);
 
   *mitBeiwerten = *d;
-  const int ergebnis = d->UebernehmeKollektive(grid, s);
-  PruefeKollektive(*d, *mitBeiwerten, grid, s, ergebnis);
+  const CKollektivUebernahme ergebnis = UebernehmeKollektive(*d, Regeln(norm), grid, s);
+  PruefeKollektive(*d, *mitBeiwerten, grid, s, norm, ergebnis);
   return 0;
 }
