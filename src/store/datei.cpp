@@ -43,7 +43,9 @@ const char* TokenEnde(const char* p, const char* ende) {
 
 // The rest of the file from its current position, in one piece. Read in growing chunks until the
 // stream ends, so that a file of any size is read whole; a read error ends it like the end of the
-// file, as it ends getc.
+// file, as it ends getc. The first chunk takes a file of usual size (three systems of 1500
+// combinations fit) in one read: growing the buffer and copying it costs about a third of reading
+// a full system.
 class CDateiPuffer {
  public:
   explicit CDateiPuffer(std::FILE* f) {
@@ -62,7 +64,7 @@ class CDateiPuffer {
   const char* ende() const { return m_daten.get() + m_laenge; }
 
  private:
-  static constexpr size_t kErsterBlock = 64 * 1024;
+  static constexpr size_t kErsterBlock = 256 * 1024;
   std::unique_ptr<char[]> m_daten;
   size_t m_laenge = 0;
 };
