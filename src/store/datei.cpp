@@ -217,7 +217,8 @@ void Uebernimm(const CGelesen& g, CKombiDaten& d) {
 
 // Whether the reader reads the text back as exactly one token.
 bool IstToken(const std::string& text) {
-  return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) { return IstLeerraum(c); });
+  return !text.empty() &&
+         std::none_of(text.begin(), text.end(), [](char c) { return IstLeerraum(c); });
 }
 
 void Zeile(std::string& aus, std::initializer_list<int> werte) {
