@@ -1,73 +1,224 @@
 #include "store/datei.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "store/zahlen.h"
 
 namespace {
 
-bool IstLeerraum(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+// Blank, tab, line feed, vertical tab, form feed, carriage return: the bytes 9 to 13 and 32.
+bool IstLeerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The first white-space byte from p on, or ende. Expressions are long tokens, so eight bytes are
+// tested at a time for a byte below 0x21 (every white-space byte is one); only such a byte is
+// then looked at on its own.
+const char* TokenEnde(const char* p, const char* ende) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEins = 0x0101010101010101;
+    constexpr std::uint64_t kHoch = 0x8080808080808080;
+    while (ende - p >= 8) {
+      std::uint64_t wort;
+      std::memcpy(&wort, p, sizeof wort);
+      // High bit of each byte below 0x21. The lowest marked byte is always one (a borrow only
+      // reaches the bytes above it), and the lowest byte comes first in the text.
+      const std::uint64_t unter = (wort - kEins * 0x21) & ~wort & kHoch;
+      if (unter == 0) {
+        p += 8;
+        continue;
+      }
+      p += std::countr_zero(unter) / 8;
+      if (IstLeerraum(*p)) return p;
+      ++p;  // a control byte such as NUL belongs to the token
+    }
+  }
+  while (p != ende && !IstLeerraum(*p)) ++p;
+  return p;
 }
 
-// Reads the file token by token. A missing token (the file ended) leaves the target unchanged;
-// a token of the wrong kind marks the whole file as refused.
+// The rest of the file from its current position, in one piece. Read in growing chunks until the
+// stream ends, so that a file of any size is read whole; a read error ends it like the end of the
+// file, as it ends getc. The first chunk takes a file of usual size (three systems of 1500
+// combinations fit) in one read: growing the buffer and copying it costs about a third of reading
+// a full system.
+class CDateiPuffer {
+ public:
+  explicit CDateiPuffer(std::FILE* f) {
+    size_t kapazitaet = kErsterBlock;
+    m_daten = std::make_unique_for_overwrite<char[]>(kapazitaet);
+    for (;;) {
+      m_laenge += std::fread(m_daten.get() + m_laenge, 1, kapazitaet - m_laenge, f);
+      if (m_laenge < kapazitaet) break;
+      auto groesser = std::make_unique_for_overwrite<char[]>(kapazitaet * 2);
+      std::memcpy(groesser.get(), m_daten.get(), m_laenge);
+      m_daten = std::move(groesser);
+      kapazitaet *= 2;
+    }
+  }
+  const char* anfang() const { return m_daten.get(); }
+  const char* ende() const { return m_daten.get() + m_laenge; }
+
+ private:
+  static constexpr size_t kErsterBlock = 256 * 1024;
+  std::unique_ptr<char[]> m_daten;
+  size_t m_laenge = 0;
+};
+
+// Walks the file's text token by token. A missing token (the file ended) leaves the target
+// unchanged; a token of the wrong kind marks the whole file as refused.
 class CTokenLeser {
  public:
-  explicit CTokenLeser(std::FILE* f) : m_f(f) {}
+  CTokenLeser(const char* anfang, const char* ende) : m_p(anfang), m_ende(ende) {}
 
   bool abgelehnt() const { return m_abgelehnt; }
   void Ablehnen() { m_abgelehnt = true; }
 
   void Ganzzahl(int& ziel) {
-    auto token = Naechstes();
-    if (!token) return;
-    if (!LeseGanzzahlToken(*token, ziel)) m_abgelehnt = true;
+    std::string_view token;
+    if (!Naechstes(token)) return;
+    if (!LeseGanzzahlToken(token, ziel)) m_abgelehnt = true;
   }
 
   void Real(double& ziel) {
-    auto token = Naechstes();
-    if (!token) return;
-    if (!LeseRealToken(*token, ziel)) m_abgelehnt = true;
+    std::string_view token;
+    if (!Naechstes(token)) return;
+    if (!LeseRealToken(token, ziel)) m_abgelehnt = true;
   }
 
-  void Text(std::string& ziel) {
-    auto token = Naechstes();
-    if (token) ziel = std::move(*token);
-  }
+  // The next token, pointing into the file's text; false when the file has ended.
+  bool Text(std::string_view& ziel) { return Naechstes(ziel); }
 
  private:
-  std::optional<std::string> Naechstes() {
-    if (m_abgelehnt) return std::nullopt;
-    int c = std::getc(m_f);
-    while (c != EOF && IstLeerraum(c)) c = std::getc(m_f);
-    if (c == EOF) return std::nullopt;
-    std::string token;
-    while (c != EOF && !IstLeerraum(c)) {
-      token += static_cast<char>(c);
-      c = std::getc(m_f);
-    }
-    return token;
+  bool Naechstes(std::string_view& token) {
+    if (m_abgelehnt) return false;
+    while (m_p != m_ende && IstLeerraum(*m_p)) ++m_p;
+    if (m_p == m_ende) return false;
+    const char* anfang = m_p;
+    m_p = TokenEnde(m_p, m_ende);
+    token = std::string_view(anfang, static_cast<size_t>(m_p - anfang));
+    return true;
   }
 
-  std::FILE* m_f;
+  const char* m_p;
+  const char* m_ende;
   bool m_abgelehnt = false;
 };
 
-// Whether the reader reads the text back as exactly one token.
-bool IstToken(const std::string& text) {
-  return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
-    return IstLeerraum(static_cast<unsigned char>(c));
-  });
+// What the file gives for one system. Every value starts as the store's, so that what the file
+// does not reach keeps its previous value; only the parts within the counts are held.
+struct CSystemBlock {
+  int nLf = 0;
+  int nEinw = 0;
+  int beiwertGesetzt = 0;
+  int nKombe = 0;
+  bool koerper = false;  // the block body was read
+  int lfEinw[kMaxLf];
+  int gruppe[kMaxEinw];
+  int gammaArt[kMaxEinw];
+  int psiArt[kMaxEinw];
+  int nachweis[7];
+  double beiwert[kBeiwertSlots][kMaxEinw];
+  // The texts of the collectives in file order (label, expression, label, ...), as far as the
+  // file holds them: a slice of CGelesen::texte.
+  size_t ersterText = 0;
+  size_t anzahlTexte = 0;
+};
+
+// A file read but not yet taken into the store: the store stays untouched until the whole file
+// is accepted.
+struct CGelesen {
+  int norm = 0;
+  CSystemBlock system[kSysteme];
+  std::vector<std::string_view> texte;  // point into the file's text
+};
+
+bool ZaehlerPassen(int nLf, int nEinw) {
+  if (nEinw < 0 || nLf < 0) return false;
+  if (nEinw == 0) return true;
+  return nEinw <= kMaxEinw && nLf <= kMaxLf;
 }
 
-bool ZaehlerPassen(const CKombiDaten& d, int s) {
-  if (d.m_NEinw[s] < 0 || d.m_NLf[s] < 0) return false;
-  if (d.m_NEinw[s] == 0) return true;
-  return d.m_NEinw[s] <= kMaxEinw && d.m_NLf[s] <= kMaxLf;
+// Reads the numbers of n targets; each keeps the store's value unless the file gives one.
+template <typename T>
+void LeseFolge(CTokenLeser& leser, const T* vorher, T* ziel, int n, void (CTokenLeser::*lies)(T&)) {
+  std::copy_n(vorher, n, ziel);
+  for (int i = 0; i < n; ++i) (leser.*lies)(ziel[i]);
+}
+
+// Parses the file's text against the store's current values. False when the file is refused.
+bool Parse(const CKombiDaten& daten, CTokenLeser& leser, CGelesen& g) {
+  g.norm = daten.m_Norm;
+  leser.Ganzzahl(g.norm);
+  for (int s = 0; s < kSysteme && !leser.abgelehnt(); ++s) {
+    CSystemBlock& b = g.system[s];
+    b.nLf = daten.m_NLf[s];
+    b.nEinw = daten.m_NEinw[s];
+    b.beiwertGesetzt = daten.m_BeiwertGesetzt[s];
+    b.nKombe = daten.m_NKombe[s];
+    leser.Ganzzahl(b.nLf);
+    leser.Ganzzahl(b.nEinw);
+    leser.Ganzzahl(b.beiwertGesetzt);
+    if (!ZaehlerPassen(b.nLf, b.nEinw)) leser.Ablehnen();
+    if (leser.abgelehnt() || b.nEinw <= 0) continue;
+    const int nLf = b.nLf;
+    const int nEinw = b.nEinw;
+    LeseFolge(leser, daten.m_LfEinw[s], b.lfEinw, nLf, &CTokenLeser::Ganzzahl);
+    LeseFolge(leser, daten.m_Gruppe[s], b.gruppe, nEinw, &CTokenLeser::Ganzzahl);
+    LeseFolge(leser, daten.m_GammaArt[s], b.gammaArt, nEinw, &CTokenLeser::Ganzzahl);
+    LeseFolge(leser, daten.m_PsiArt[s], b.psiArt, nEinw, &CTokenLeser::Ganzzahl);
+    LeseFolge(leser, daten.m_Nachweis[s], b.nachweis, 7, &CTokenLeser::Ganzzahl);
+    for (int a = 0; a < nEinw; ++a) {
+      for (int k = 0; k < kBeiwertSlots; ++k) {
+        b.beiwert[k][a] = daten.m_Beiwert[k][s][a];
+        leser.Real(b.beiwert[k][a]);
+      }
+    }
+    leser.Ganzzahl(b.nKombe);
+    if (b.nKombe < 0 || b.nKombe > kMaxKombi) leser.Ablehnen();
+    if (leser.abgelehnt()) continue;
+    b.ersterText = g.texte.size();
+    g.texte.reserve(g.texte.size() + 2 * static_cast<size_t>(b.nKombe));
+    std::string_view text;
+    for (int i = 0; i < 2 * b.nKombe && leser.Text(text); ++i) g.texte.push_back(text);
+    b.anzahlTexte = g.texte.size() - b.ersterText;
+    b.koerper = true;
+  }
+  return !leser.abgelehnt();
+}
+
+// Takes an accepted file into the store.
+void Uebernimm(const CGelesen& g, CKombiDaten& d) {
+  d.m_Norm = g.norm;
+  for (int s = 0; s < kSysteme; ++s) {
+    const CSystemBlock& b = g.system[s];
+    d.m_NLf[s] = b.nLf;
+    d.m_NEinw[s] = b.nEinw;
+    d.m_BeiwertGesetzt[s] = b.beiwertGesetzt;
+    if (!b.koerper) continue;
+    std::copy_n(b.lfEinw, b.nLf, d.m_LfEinw[s]);
+    std::copy_n(b.gruppe, b.nEinw, d.m_Gruppe[s]);
+    std::copy_n(b.gammaArt, b.nEinw, d.m_GammaArt[s]);
+    std::copy_n(b.psiArt, b.nEinw, d.m_PsiArt[s]);
+    std::copy_n(b.nachweis, 7, d.m_Nachweis[s]);
+    for (int k = 0; k < kBeiwertSlots; ++k) std::copy_n(b.beiwert[k], b.nEinw, d.m_Beiwert[k][s]);
+    d.m_NKombe[s] = b.nKombe;
+    for (size_t i = 0; i < b.anzahlTexte; ++i) {
+      std::string& ziel = i % 2 == 0 ? d.m_KolNachw[s][i / 2] : d.m_KolText[s][i / 2];
+      ziel.assign(g.texte[b.ersterText + i]);
+    }
+    d.BildeLfListen(s);
+  }
+}
+
+// Whether the reader reads the text back as exactly one token.
+bool IstToken(const std::string& text) {
+  return !text.empty() &&
+         std::none_of(text.begin(), text.end(), [](char c) { return IstLeerraum(c); });
 }
 
 void Zeile(std::string& aus, std::initializer_list<int> werte) {
@@ -94,43 +245,20 @@ CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f) {
     inhalt.summe = -1;
     return inhalt;
   }
-  // Read into a scratch copy, so that a refused file changes nothing.
-  auto d = std::make_unique<CKombiDaten>(daten);
-  CTokenLeser leser(f);
-  leser.Ganzzahl(d->m_Norm);
-  for (int s = 0; s < kSysteme && !leser.abgelehnt(); ++s) {
-    leser.Ganzzahl(d->m_NLf[s]);
-    leser.Ganzzahl(d->m_NEinw[s]);
-    leser.Ganzzahl(d->m_BeiwertGesetzt[s]);
-    if (!ZaehlerPassen(*d, s)) leser.Ablehnen();
-    if (leser.abgelehnt() || d->m_NEinw[s] <= 0) continue;
-    const int nLf = d->m_NLf[s];
-    const int nEinw = d->m_NEinw[s];
-    for (int j = 0; j < nLf; ++j) leser.Ganzzahl(d->m_LfEinw[s][j]);
-    for (int a = 0; a < nEinw; ++a) leser.Ganzzahl(d->m_Gruppe[s][a]);
-    for (int a = 0; a < nEinw; ++a) leser.Ganzzahl(d->m_GammaArt[s][a]);
-    for (int a = 0; a < nEinw; ++a) leser.Ganzzahl(d->m_PsiArt[s][a]);
-    for (int k = 0; k < 7; ++k) leser.Ganzzahl(d->m_Nachweis[s][k]);
-    for (int a = 0; a < nEinw; ++a) {
-      for (int k = 0; k < kBeiwertSlots; ++k) leser.Real(d->m_Beiwert[k][s][a]);
-    }
-    leser.Ganzzahl(d->m_NKombe[s]);
-    if (d->m_NKombe[s] < 0 || d->m_NKombe[s] > kMaxKombi) leser.Ablehnen();
-    if (leser.abgelehnt()) continue;
-    d->BildeLfListen(s);
-    for (int n = 0; n < d->m_NKombe[s]; ++n) {
-      leser.Text(d->m_KolNachw[s][n]);
-      leser.Text(d->m_KolText[s][n]);
-    }
+  const CDateiPuffer puffer(f);
+  CTokenLeser leser(puffer.anfang(), puffer.ende());
+  // On the heap: the parsed numbers of four systems are some 12 KiB.
+  auto gelesen = std::make_unique<CGelesen>();
+  if (!Parse(daten, leser, *gelesen)) {
+    inhalt.summe = -1;
+    return inhalt;
+  }
+  Uebernimm(*gelesen, daten);
+  for (int s = 0; s < kSysteme; ++s) {
+    if (!gelesen->system[s].koerper) continue;
     inhalt.koerper[s] = true;
-    inhalt.summe += d->m_NKombe[s];
+    inhalt.summe += gelesen->system[s].nKombe;
   }
-  if (leser.abgelehnt()) {
-    CDateiInhalt abgelehnt;
-    abgelehnt.summe = -1;
-    return abgelehnt;
-  }
-  daten = std::move(*d);
   return inhalt;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/kombi_daten.h"
 #include "support/temp_datei.h"
@@ -164,6 +165,39 @@ TEST(Datei, RundreiseAllerVierSysteme) {
   EXPECT_EQ(Geschrieben(*gelesen), text);
 }
 
+// The reader takes a file of up to 256 KiB in one chunk and grows its buffer beyond that.
+TEST(Datei, DateienUmUndUeberDieGrenzeDesLesepuffers) {
+  constexpr size_t kBlock = 256 * 1024;
+  auto d = VollerSpeicher();
+  const std::string text = Geschrieben(*d);
+  std::vector<std::string> dateien;
+  // Blanks in front, so that the chunk ends inside a number, inside an expression, and at the
+  // white space before one.
+  const size_t ausdruck = text.find(" 1.35*(");
+  for (size_t k : {size_t{1}, size_t{2}, size_t{3}, ausdruck, ausdruck + 1, ausdruck + 9}) {
+    dateien.push_back(std::string(kBlock - k, ' ') + text);
+  }
+  // Files without a final line end that end just before, at and after the end of a chunk.
+  const std::string ohneZeilenende = text.substr(0, text.size() - 1);
+  for (size_t laenge : {kBlock - 1, kBlock, kBlock + 1, 2 * kBlock}) {
+    dateien.push_back(std::string(laenge - ohneZeilenende.size(), '\n') + ohneZeilenende);
+  }
+  for (size_t i = 0; i < dateien.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto gelesen = NeuerSpeicher();
+    EXPECT_EQ(Gelesen(*gelesen, dateien[i]), 14);
+    ErwarteGleicheDateiInhalte(*d, *gelesen);
+  }
+
+  // One expression longer than several chunks.
+  d->m_KolText[2][1] = std::string(3 * kBlock, '7') + "*(1)";
+  auto gelesen = NeuerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, Geschrieben(*d)), 14);
+  EXPECT_EQ(gelesen->m_KolText[2][1].size(), d->m_KolText[2][1].size());
+  EXPECT_TRUE(gelesen->m_KolText[2][1] == d->m_KolText[2][1]);  // not printed: too long
+  ErwarteGleicheDateiInhalte(*d, *gelesen);
+}
+
 TEST(Datei, SystemeEinsBisDreiBleibenUnveraendertWennSystemNullNeuEntsteht) {
   auto d = VollerSpeicher();
   std::string vorher = Geschrieben(*d);
@@ -236,6 +270,23 @@ TEST(Datei, DeutschesZahlenformatAendertDieDateiNicht) {
   ErwarteGleicheDateiInhalte(*d, *gelesen);
 }
 
+// A full store's file with other values everywhere, refused only at its last factor.
+std::string AbgelehntAmLetztenFaktor() {
+  auto d = VollerSpeicher();
+  d->m_Norm = 3;
+  for (int s = 0; s < kSysteme; ++s) {
+    for (int j = 0; j < d->m_NLf[s]; ++j) d->m_LfEinw[s][j] = (j + 1) % (d->m_NEinw[s] + 1);
+    for (int n = 0; n < d->m_NKombe[s]; ++n) {
+      d->m_KolNachw[s][n] = "Ed,perm";
+      d->m_KolText[s][n] = "2.00*(" + std::to_string(n + 1) + ")";
+    }
+  }
+  d->m_Beiwert[kBeiwertSlots - 1][3][d->m_NEinw[3] - 1] = 7.75;
+  std::string text = Geschrieben(*d);
+  text.replace(text.rfind("7.750000"), 8, "7,750000");
+  return text;
+}
+
 struct AbgelehnteDatei {
   const char* name;
   std::string text;
@@ -268,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
         AbgelehnteDatei{"RealKeineZahl", " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
                                          " 1,35 1 1 1 1 1 1\n 0\n"},
         AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
-        AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"}),
+        AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"},
+        AbgelehnteDatei{"NachAllenTextenAmLetztenFaktor", AbgelehntAmLetztenFaktor()}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
@@ -285,6 +337,40 @@ TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
   for (int s = 1; s < kSysteme; ++s) {
     EXPECT_EQ(d->m_NLf[s], voll->m_NLf[s]);
     EXPECT_EQ(d->m_NEinw[s], voll->m_NEinw[s]);
+  }
+}
+
+TEST(Datei, JedesAndereByteGehoertZumToken) {
+  // Every byte but the six white-space bytes: NUL, control bytes and Windows-1252 letters are
+  // text like any other.
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) {
+    if (c != ' ' && (c < '\t' || c > '\r')) bytes += static_cast<char>(c);
+  }
+  auto d = VollerSpeicher();
+  d->m_KolNachw[0][0] = bytes;
+  d->m_KolText[0][0] = std::string(bytes.rbegin(), bytes.rend());
+  auto gelesen = NeuerSpeicher();
+  EXPECT_EQ(Gelesen(*gelesen, Geschrieben(*d)), 14);
+  ErwarteGleicheDateiInhalte(*d, *gelesen);
+}
+
+TEST(Datei, JedesLeerzeichenBeendetDasTokenAnJederStelle) {
+  // Labels of every length up to three times eight bytes, of bytes just below and above the
+  // white-space bytes, each followed by one of the six white-space bytes.
+  const std::string muster("\x08\x0E\x1F!\xA0\x80\xFF\0", 8);
+  for (char leer : std::string(" \t\n\v\f\r")) {
+    for (size_t laenge = 1; laenge <= 3 * muster.size(); ++laenge) {
+      SCOPED_TRACE(testing::Message() << "byte " << int{leer} << ", length " << laenge);
+      std::string label;
+      for (size_t i = 0; i < laenge; ++i) label += muster[(i + laenge) % muster.size()];
+      std::string text = " 1\n 1 1 0\n" + kKoerper + " 1\n" + label + leer + "1.00*(1)" + leer +
+                         "0 0 0 0 0 0 0 0 0";
+      auto d = NeuerSpeicher();
+      EXPECT_EQ(Gelesen(*d, text), 1);
+      EXPECT_EQ(d->m_KolNachw[0][0], label);
+      EXPECT_EQ(d->m_KolText[0][0], "1.00*(1)");
+    }
   }
 }
 
