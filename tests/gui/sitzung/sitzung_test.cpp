@@ -23,6 +23,7 @@
 #include "store/kombi_daten.h"
 #include "support/gespeichert.h"
 #include "support/ec2_sitzung.h"
+#include "support/tasten_tabelle.h"
 #include "support/temp_datei.h"
 #include "support/uebergabe.h"
 
@@ -217,6 +218,83 @@ TEST_F(Sitzung, DieEc2SitzungAusDerTabelle) {
   EXPECT_EQ(uebergabe.norm, sitzung::kNorm);
   ASSERT_FALSE(uebergabe.texte.empty());
   EXPECT_EQ(uebergabe.texte.front(), sitzung::kErsteUebergabe);
+}
+
+int QtTaste(int taste) {
+  switch (taste) {
+    case tasten::kTab: return Qt::Key_Tab;
+    case tasten::kReturn: return Qt::Key_Return;
+    case tasten::kEscape: return Qt::Key_Escape;
+    case tasten::kEnde: return Qt::Key_End;
+    case tasten::kPos1: return Qt::Key_Home;
+    case tasten::kLinks: return Qt::Key_Left;
+    case tasten::kAuf: return Qt::Key_Up;
+    case tasten::kRechts: return Qt::Key_Right;
+    case tasten::kAb: return Qt::Key_Down;
+    default: return 0;
+  }
+}
+
+// The key table of tests/support/tasten_tabelle.h on the Qt windows, through the exports.
+TEST_F(Sitzung, DieTastenTabelle) {
+  const std::string beispiel =
+      testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/ec2_beispiel_erzeugt.lmx");
+  for (const tasten::Fall& fall : tasten::kFaelle) {
+    SCOPED_TRACE(std::string(fall.name));
+    if ((fall.ohne & tasten::kQt) != 0) {
+      std::printf("übersprungen, Qt tut es nicht: %s\n", std::string(fall.name).c_str());
+      continue;
+    }
+    Fahrer().Neu();
+    Datei(beispiel);
+    const QString fenster = QString::number(fall.dialog);
+    const bool haupt = fall.dialog == tasten::H;
+    Fahrer().In(fenster, "Taste", [&fall](QWidget* w) {
+      QWidget* e = Element(w, fall.fokus);
+      ASSERT_NE(e, nullptr);
+      if (QTableView* t = Tabelle(w, fall.fokus)) {
+        if (t->currentIndex() != guihilfe::Zelle(t, fall.zeile, fall.spalte)) {
+          guihilfe::KlickeZelle(t, fall.zeile, fall.spalte);
+        } else {
+          t->setFocus();
+        }
+        if (!fall.offen.empty()) {
+          guihilfe::Taste(Qt::Key_F2);
+          guihilfe::Taste(Qt::Key_Backspace);
+          guihilfe::Tippe(QString::fromUtf8(fall.offen.data(),
+                                            static_cast<qsizetype>(fall.offen.size())));
+        }
+      } else {
+        e->setFocus();
+      }
+      guihilfe::Taste(QtTaste(fall.taste));
+    });
+    if (fall.folge != tasten::Folge::Ende) {
+      Fahrer().Warte("Folge", [&fall, fenster] {
+        QWidget* w = Modal(fenster);
+        if (w == nullptr) return false;
+        QWidget* fokus = QApplication::focusWidget();
+        if (fall.folge == tasten::Folge::Fokus) return fokus == Element(w, fall.nachId);
+        QTableView* t = Tabelle(w, fall.fokus);
+        if (t == nullptr || (fokus != t && !t->isAncestorOf(fokus))) return false;
+        return t->currentIndex() == guihilfe::Zelle(t, fall.nachZeile, fall.nachSpalte) &&
+               (fall.zellText.empty() ||
+                guihilfe::Bytes(t, fall.zeile, fall.spalte) ==
+                    QByteArray::fromStdString(Cp1252(std::string(fall.zellText))));
+      });
+      Fahrer().Knopf(fenster, haupt ? IDC_ALTE_DATEN : plattform::kIdAbbrechen);
+    }
+    int norm = 2;
+    const int ergebnis = haupt ? Lastmix(0, 5, &norm, m_pfad.c_str()) : OnLastmix1(m_pfad.c_str());
+    EXPECT_TRUE(Fahrer().Fertig());
+    if (fall.folge == tasten::Folge::Ende) {
+      if (fall.nachId == tasten::kAbbrechen) {
+        EXPECT_EQ(ergebnis, haupt ? -1 : 0);
+      } else {
+        EXPECT_GT(ergebnis, 0);
+      }
+    }
+  }
 }
 
 // Return in the main dialog acts as Tab everywhere, on the default button too: it never closes
