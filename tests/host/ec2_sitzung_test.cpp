@@ -1,5 +1,7 @@
 // The EC2 session of tests/support/ec2_sitzung.h, played by the scripted user through the export
 // Lastmix: each table step becomes a script step, each check a check of the scripted window.
+#include "support/ec2_sitzung.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "platform/script/skript_dialog.h"
 #include "platform/zeichensatz.h"
 #include "resource.h"
-#include "support/ec2_sitzung.h"
 #include "support/temp_datei.h"
 #include "support/uebergabe.h"
 

@@ -1,5 +1,7 @@
 // The key table of tests/support/tasten_tabelle.h, played by the scripted user through the
 // exports Lastmix and OnLastmix1.
+#include "support/tasten_tabelle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "host/lastmix.h"
 #include "platform/script/skript_dialog.h"
 #include "platform/zeichensatz.h"
-#include "support/tasten_tabelle.h"
 #include "support/temp_datei.h"
 
 namespace {

@@ -42,8 +42,8 @@ std::string Aufbau(const CRcDialogVorlage& d) {
   std::string aus;
   for (const CRcSteuerelement& e : d.elemente) {
     if (!aus.empty()) aus += ' ';
-    aus += std::string(RcArtWort(e.art)) + ":" +
-           (e.idName.empty() ? std::to_string(e.id) : e.idName);
+    aus +=
+        std::string(RcArtWort(e.art)) + ":" + (e.idName.empty() ? std::to_string(e.id) : e.idName);
   }
   return aus;
 }
@@ -52,8 +52,8 @@ std::string Aufbau(const CRcDialogVorlage& d) {
 // differs.
 std::string Familie(const std::string& p) {
   return "DEFPUSHBUTTON:IDOK PUSHBUTTON:IDCANCEL CONTROL:" + p + "FAKTOREN CONTROL:" + p +
-         "KOLLEKTIVE PUSHBUTTON:" + p + "ERZEUGEN AUTOCHECKBOX:" + p + "TRAG_GK AUTOCHECKBOX:" +
-         p + "QUASI AUTOCHECKBOX:" + p + "HAEUFIG AUTOCHECKBOX:" + p +
+         "KOLLEKTIVE PUSHBUTTON:" + p + "ERZEUGEN AUTOCHECKBOX:" + p + "TRAG_GK AUTOCHECKBOX:" + p +
+         "QUASI AUTOCHECKBOX:" + p + "HAEUFIG AUTOCHECKBOX:" + p +
          "NICHT_HAEUFIG AUTOCHECKBOX:" + p + "TRAG_AUSSERG LTEXT:IDC_HINWEIS LTEXT:IDC_STATIC " +
          "AUTOCHECKBOX:" + p + "GAM_G_INF AUTOCHECKBOX:" + p + "SELTEN PUSHBUTTON:" + p +
          "GRUNDWERTE";
@@ -83,8 +83,8 @@ TEST(LastmixRc, TemplatesHaveTheirControlsInTabOrderWithTheirKinds) {
   };
   std::vector<int> reihenfolge;
   for (const CRcDialogVorlage& d : LastmixRc().dialoge) reihenfolge.push_back(d.id);
-  EXPECT_EQ(reihenfolge, (std::vector<int>{IDD_LASTKOLLEKTIVE, IDD_DIN1045, IDD_DIN10451,
-                                           IDD_EC2, IDD_SIA162}));
+  EXPECT_EQ(reihenfolge,
+            (std::vector<int>{IDD_LASTKOLLEKTIVE, IDD_DIN1045, IDD_DIN10451, IDD_EC2, IDD_SIA162}));
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.idName);
     const CRcDialogVorlage* d = LastmixRc().Dialog(f.id);
@@ -118,8 +118,8 @@ TEST(LastmixRc, StylesTheBackendsActOn) {
       for (const char* stil : {"WS_BORDER", "WS_VSCROLL", "WS_HSCROLL"}) {
         EXPECT_EQ(e.HatStil(stil), grid) << stil;
       }
-      const bool istGesperrt = d.id == IDD_SIA162 &&
-                               std::find(gesperrt.begin(), gesperrt.end(), e.id) != gesperrt.end();
+      const bool istGesperrt =
+          d.id == IDD_SIA162 && std::find(gesperrt.begin(), gesperrt.end(), e.id) != gesperrt.end();
       EXPECT_EQ(e.HatStil("WS_DISABLED"), istGesperrt);
       if (e.idName.ends_with("_ERZEUGEN")) {
         EXPECT_TRUE(e.HatStil("WS_GROUP"));

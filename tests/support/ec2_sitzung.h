@@ -148,8 +148,7 @@ inline constexpr Schritt kSchritte[] = {
 // message box in order, the file (tests/data; the Windows module writes "\r\n" for each "\n"),
 // and what LeseLastmixDaten then hands over first.
 inline constexpr int kErgebnis = kErzeugt - 2;
-inline constexpr std::array<std::string_view, 2> kMeldungen = {kKeineEinwirkungen,
-                                                               kEingabefehler};
+inline constexpr std::array<std::string_view, 2> kMeldungen = {kKeineEinwirkungen, kEingabefehler};
 inline constexpr std::string_view kGespeicherteDatei = "ec2_sitzung_gespeichert.lmx";
 inline constexpr std::string_view kErsteUebergabe = kGeflickt;
 

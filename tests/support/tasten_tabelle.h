@@ -46,7 +46,7 @@ struct Fall {
   int dialog;  // IDD_LASTKOLLEKTIVE or IDD_EC2
   int fokus;   // the control with the focus
   int zeile = 0;
-  int spalte = 0;                // for a grid: the current cell
+  int spalte = 0;               // for a grid: the current cell
   std::string_view offen = {};  // typed into that cell, the editor left open
   int taste = 0;
   Folge folge = Folge::Zelle;

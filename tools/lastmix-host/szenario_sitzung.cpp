@@ -92,14 +92,14 @@ void SzenarioSitzung(CUmgebung& u) {
   const std::string pfad = u.argumente.size() > 2 ? u.argumente[2] : Pfad(u, "sitzung.lmx");
   DeleteFileA(pfad.c_str());
   int norm = sitzung::kNorm;
-  const int r = Sitzung(
-      [&] { return u.modul.Lastmix(0, sitzung::kLastfaelle, &norm, pfad.c_str()); },
-      [&](CTreiber& t) {
-        size_t nummer = 0;
-        for (const sitzung::Schritt& s : sitzung::kSchritte) Spiele(t, s, ++nummer);
-      });
-  Pruefe(r == sitzung::kErgebnis, "gespeichert: " + std::to_string(r) + " statt " +
-                                      std::to_string(sitzung::kErgebnis));
+  const int r =
+      Sitzung([&] { return u.modul.Lastmix(0, sitzung::kLastfaelle, &norm, pfad.c_str()); },
+              [&](CTreiber& t) {
+                size_t nummer = 0;
+                for (const sitzung::Schritt& s : sitzung::kSchritte) Spiele(t, s, ++nummer);
+              });
+  Pruefe(r == sitzung::kErgebnis,
+         "gespeichert: " + std::to_string(r) + " statt " + std::to_string(sitzung::kErgebnis));
   Pruefe(norm == sitzung::kNorm, "Vorschrift nach dem Aufruf: " + std::to_string(norm));
   const std::string erwartet =
       MitCrLf(LeseDatei(u.daten + "\\" + std::string(sitzung::kGespeicherteDatei)));

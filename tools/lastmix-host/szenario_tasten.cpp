@@ -74,7 +74,10 @@ void SzenarioTasten(CUmgebung& u) {
     const bool haupt = fall.dialog == tasten::H;
     int norm = 2;
     const int r = Sitzung(
-        [&] { return haupt ? u.modul.Lastmix(0, 5, &norm, pfad.c_str()) : u.modul.OnLastmix1(pfad.c_str()); },
+        [&] {
+          return haupt ? u.modul.Lastmix(0, 5, &norm, pfad.c_str())
+                       : u.modul.OnLastmix1(pfad.c_str());
+        },
         [&](CTreiber& t) { Spiele(t, fall); });
     if (fall.folge == tasten::Folge::Ende) {
       if (fall.nachId == tasten::kAbbrechen) {

@@ -21,8 +21,8 @@
 #include "resource.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
-#include "support/gespeichert.h"
 #include "support/ec2_sitzung.h"
+#include "support/gespeichert.h"
 #include "support/tasten_tabelle.h"
 #include "support/temp_datei.h"
 #include "support/uebergabe.h"
@@ -222,16 +222,26 @@ TEST_F(Sitzung, DieEc2SitzungAusDerTabelle) {
 
 int QtTaste(int taste) {
   switch (taste) {
-    case tasten::kTab: return Qt::Key_Tab;
-    case tasten::kReturn: return Qt::Key_Return;
-    case tasten::kEscape: return Qt::Key_Escape;
-    case tasten::kEnde: return Qt::Key_End;
-    case tasten::kPos1: return Qt::Key_Home;
-    case tasten::kLinks: return Qt::Key_Left;
-    case tasten::kAuf: return Qt::Key_Up;
-    case tasten::kRechts: return Qt::Key_Right;
-    case tasten::kAb: return Qt::Key_Down;
-    default: return 0;
+    case tasten::kTab:
+      return Qt::Key_Tab;
+    case tasten::kReturn:
+      return Qt::Key_Return;
+    case tasten::kEscape:
+      return Qt::Key_Escape;
+    case tasten::kEnde:
+      return Qt::Key_End;
+    case tasten::kPos1:
+      return Qt::Key_Home;
+    case tasten::kLinks:
+      return Qt::Key_Left;
+    case tasten::kAuf:
+      return Qt::Key_Up;
+    case tasten::kRechts:
+      return Qt::Key_Right;
+    case tasten::kAb:
+      return Qt::Key_Down;
+    default:
+      return 0;
   }
 }
 
@@ -261,8 +271,8 @@ TEST_F(Sitzung, DieTastenTabelle) {
         if (!fall.offen.empty()) {
           guihilfe::Taste(Qt::Key_F2);
           guihilfe::Taste(Qt::Key_Backspace);
-          guihilfe::Tippe(QString::fromUtf8(fall.offen.data(),
-                                            static_cast<qsizetype>(fall.offen.size())));
+          guihilfe::Tippe(
+              QString::fromUtf8(fall.offen.data(), static_cast<qsizetype>(fall.offen.size())));
         }
       } else {
         e->setFocus();
