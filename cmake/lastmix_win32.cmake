@@ -38,6 +38,8 @@ set_target_properties(lastmix PROPERTIES
 file(GLOB LASTMIX_TESTHOST_SOURCES CONFIGURE_DEPENDS tools/lastmix-host/*.cpp)
 add_executable(lastmix_testhost ${LASTMIX_TESTHOST_SOURCES})
 target_link_libraries(lastmix_testhost PRIVATE lastmix_platform user32 gdi32)
+# The session tables of tests/support, shared with the Linux tests.
+target_include_directories(lastmix_testhost PRIVATE tests)
 target_link_options(lastmix_testhost PRIVATE ${LASTMIX_WIN32_STATISCH})
 set_target_properties(lastmix_testhost PROPERTIES
   OUTPUT_NAME lastmix-host RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

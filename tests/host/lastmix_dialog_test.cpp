@@ -25,11 +25,6 @@ using plattform::CSkriptFenster;
 using plattform::kIdAbbrechen;
 using plattform::kIdOk;
 
-const std::string kGk = Cp1252("ständige Einw. Gk");
-const std::string kQk = Cp1252("veränd.  Einw. Qk");
-const std::string kNutzlastAB = "Nutzlast Kat. A, B    ";
-const std::string kWind = "Windlasten            ";
-
 // The EC2 system of the worked example: load cases 1 and 2 permanent, 3 and 4 an additive
 // imposed load, 5 an alternative wind load.
 const std::string kEc2Datei =
@@ -72,52 +67,6 @@ std::vector<std::string> Kollektive(const CKombiDaten& d) {
   std::vector<std::string> texte;
   for (int n = 0; n < d.m_NKombe[0]; ++n) texte.push_back(d.m_KolText[0][n]);
   return texte;
-}
-
-TEST_F(LastmixDialog, GanzeSitzungVonLeererDateiBisZuDenGespeichertenKombinationen) {
-  CSkript skript;
-  const int lf[] = {1, 1, 2, 2, 3};
-  for (int j = 0; j < 5; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j + 1, 1, std::to_string(lf[j]));
-  skript.Klicke(IDC_EINSTUFUNG)
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 1, 4, kGk)
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.1 add ")
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 4, kQk)
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 5, kNutzlastAB)
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 3, "Verk.1 alt ")
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 4, kQk)
-      .Waehle(IDC_GRID_EINWIRKUNGEN, 3, 5, kWind)
-      .Klicke(IDC_KOMBINATIONEN)
-      .Haken(IDC_EC2_TRAG_GK, true)
-      .Klicke(IDC_EC2_ERZEUGEN)
-      .Pruefe([](CSkriptFenster& f) {
-        CKombiGrid* g = f.Grid(IDC_EC2_KOLLEKTIVE);
-        ASSERT_NE(g, nullptr);
-        ASSERT_EQ(g->Zeilen(), 11);
-        EXPECT_EQ(g->LeseText(11, 3), "1.35*(1+2)+1.50*(5)+1.05*(3+4)");
-        EXPECT_EQ(g->LeseText(1, 2), "Ed,i(1)");
-      })
-      .Tippe(IDC_EC2_KOLLEKTIVE, 2, 3, "")  // the engineer deletes one combination
-      .Klicke(kIdOk)
-      .Klicke(kIdOk);
-  int norm = 2;
-  EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 10);
-  KeineSkriptFehler();
-  EXPECT_EQ(norm, 2);
-  // The only message: the new file has no actions yet when the dialog opens.
-  EXPECT_EQ(Meldungen(),
-            std::vector<std::string>{"Sie haben in diesem System keine Einwirkungsnummern vergeben"});
-  auto d = Gespeichert();
-  std::vector<std::string> erwartet = kEc2Kollektive;
-  erwartet.erase(erwartet.begin() + 1);
-  EXPECT_EQ(Kollektive(*d), erwartet);
-  EXPECT_EQ(d->m_Norm, 2);
-  EXPECT_EQ(d->m_NEinw[0], 3);
-  EXPECT_EQ(d->m_Gruppe[0][1], 1);
-  EXPECT_EQ(d->m_Gruppe[0][2], 6);
-  EXPECT_EQ(d->m_PsiArt[0][2], 4);
-  EXPECT_EQ(d->m_Nachweis[0][0], 1);
-  EXPECT_EQ(d->m_BeiwertGesetzt[0], 1);
-  EXPECT_DOUBLE_EQ(d->m_Beiwert[4][0][1], 0.7);
 }
 
 TEST_F(LastmixDialog, DieDreiAusgaengeDesHauptdialogs) {

@@ -36,261 +36,202 @@ std::string Bytes(const std::filesystem::path& pfad) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// The styles whose presence and absence the templates are checked for.
-const char* const kGepruefteStile[] = {"WS_DISABLED",  "WS_TABSTOP", "WS_GROUP",
-                                       "WS_BORDER",    "WS_VSCROLL", "WS_HSCROLL",
-                                       "BS_MULTILINE", "BS_CENTER",  "SS_CENTER"};
-
-struct CElement {
-  int id;
-  RcArt art;
-  const char* klasse;
-  std::string text;  // Windows-1252
-  int x, y, breite, hoehe;
-  std::vector<std::string> stile;  // of kGepruefteStile, those the control has
-};
-
-const std::vector<std::string> kGrid = {"WS_BORDER", "WS_VSCROLL", "WS_HSCROLL", "WS_TABSTOP"};
-const std::vector<std::string> kKnopf = {"WS_TABSTOP"};
-const std::vector<std::string> kMehrzeilig = {"WS_TABSTOP", "BS_MULTILINE"};
-const std::vector<std::string> kStatisch = {"WS_GROUP"};
-const std::vector<std::string> kGesperrt = {"WS_TABSTOP", "WS_DISABLED"};
-
-constexpr RcArt kPush = RcArt::PushButton;
-constexpr RcArt kDef = RcArt::DefPushButton;
-constexpr RcArt kBox = RcArt::AutoCheckBox;
-constexpr RcArt kLinks = RcArt::LText;
-
-struct CVorlage {
-  int id;
-  std::string titel;
-  int breite, hoehe;
-  bool kontexthilfe;
-  std::vector<CElement> elemente;  // in tab order
-};
-
-CVorlage Hauptdialog() {
-  return {
-      2001,
-      "Lastkollektive",
-      366,
-      252,
-      false,
-      {
-          {1, kDef, "Button", "OK\nNeue Daten Sichern", 7, 215, 77, 30, kMehrzeilig},
-          {2, kPush, "Button", Cp1252("Abbrechen\n(alle Daten werden gelöscht)"), 282, 215, 77, 30,
-           kMehrzeilig},
-          {1085, RcArt::Control, "GXWnd", "Custom1", 27, 98, 308, 66, kGrid},
-          {-1,
-           RcArt::CText,
-           "Static",
-           Cp1252("ZUORDNUNG der LASTFÄLLE\nden EINWIRKUNGEN"),
-           67,
-           24,
-           106,
-           19,
-           {"WS_GROUP", "SS_CENTER"}},
-          {1061, RcArt::Control, "GXWnd", "Custom2", 175, 7, 91, 66, kGrid},
-          {1062, kPush, "Button", "ERZEUGE EINSTUFUNG der EINWIRKUNGEN", 93, 78, 178, 14, kKnopf},
-          {1143,
-           kPush,
-           "Button",
-           Cp1252("Ermittlung der Kombinationen für"),
-           119,
-           171,
-           158,
-           34,
-           {"WS_TABSTOP", "BS_MULTILINE", "BS_CENTER"}},
-          {2000, kPush, "Button", "Abbrechen\n(alte Daten bleiben erhalten)", 144, 215, 77, 30,
-           kMehrzeilig},
-      }};
+// The tab order of a template with the kind of each control, as "WORD:idName" pairs, for
+// instance "DEFPUSHBUTTON:IDOK PUSHBUTTON:IDCANCEL".
+std::string Aufbau(const CRcDialogVorlage& d) {
+  std::string aus;
+  for (const CRcSteuerelement& e : d.elemente) {
+    if (!aus.empty()) aus += ' ';
+    aus +=
+        std::string(RcArtWort(e.art)) + ":" + (e.idName.empty() ? std::to_string(e.id) : e.idName);
+  }
+  return aus;
 }
 
-// The parts every code dialog shares.
-const std::string kHinweis = Cp1252(
-    "Nicht gewünschte Kollektive können gelöscht werden !\nDie Eingabezeilen unter "
-    "\"Bildungskriterium\"\nkönnen editiert werden! (näheres --> F1)");
-const std::string kGrundwerte = "mit den Grundwerten vorbelegen";
-const std::string kErzeugen = "LASTKOLLEKTIVE ERZEUGEN";
-
-CElement Ok() { return {1, kDef, "Button", "OK", 7, 273, 50, 14, kKnopf}; }
-CElement Abbrechen() { return {2, kPush, "Button", "Abbrechen", 363, 273, 50, 14, kKnopf}; }
-CElement Kollektive(int id) {
-  return {id, RcArt::Control, "GXWnd", "Custom2", 188, 106, 212, 160, kGrid};
-}
-CElement Erzeugen(int id) {
-  return {
-      id, kPush, "Button", kErzeugen, 21, 214, 156, 13, {"WS_TABSTOP", "WS_GROUP", "BS_MULTILINE"}};
-}
-CElement Hinweis() { return {1099, kLinks, "Static", kHinweis, 21, 234, 154, 31, kStatisch}; }
-
-CVorlage Din1045() {
-  return {154,
-          "DIN 1045",
-          420,
-          294,
-          true,
-          {
-              Ok(),
-              Abbrechen(),
-              {1105, RcArt::Control, "GXWnd", "Custom1", 104, 29, 210, 72, kGrid},
-              Kollektive(1106),
-              Erzeugen(1101),
-              {1102, kBox, "Button", "Knicksicherheitsnachweis", 21, 108, 160, 10, kKnopf},
-              {1103, kBox, "Button", "Regelbemessung", 21, 120, 160, 10, kKnopf},
-              {1104, kBox, "Button", Cp1252("Rißnachweis"), 21, 132, 160, 10, kKnopf},
-              Hinweis(),
-              {-1, kLinks, "Static", "SICHERHEITSBEIWERTE auf der EINWIRKUNGSSEITE", 52, 13, 186, 8,
-               kStatisch},
-              {1128, kPush, "Button", kGrundwerte, 256, 10, 128, 14, kKnopf},
-          }};
+// The code dialogs of the family of DIN 1045-1 share one layout; only the prefix of the ids
+// differs.
+std::string Familie(const std::string& p) {
+  return "DEFPUSHBUTTON:IDOK PUSHBUTTON:IDCANCEL CONTROL:" + p + "FAKTOREN CONTROL:" + p +
+         "KOLLEKTIVE PUSHBUTTON:" + p + "ERZEUGEN AUTOCHECKBOX:" + p + "TRAG_GK AUTOCHECKBOX:" + p +
+         "QUASI AUTOCHECKBOX:" + p + "HAEUFIG AUTOCHECKBOX:" + p +
+         "NICHT_HAEUFIG AUTOCHECKBOX:" + p + "TRAG_AUSSERG LTEXT:IDC_HINWEIS LTEXT:IDC_STATIC " +
+         "AUTOCHECKBOX:" + p + "GAM_G_INF AUTOCHECKBOX:" + p + "SELTEN PUSHBUTTON:" + p +
+         "GRUNDWERTE";
 }
 
-// Ids of one code dialog of the family of DIN 1045-1: grids, buttons and the check boxes of the
-// flags 0 to 6.
-struct CFamilienIds {
-  int dialog;
-  const char* titel;
-  int faktoren, kollektive, erzeugen, grundwerte;
-  int flag[7];
-  int kopfX, kopfY;
-  bool sia;
-};
-
-CVorlage Familie(const CFamilienIds& ids) {
-  const std::string texte[7] = {Cp1252("Tragfähigkeitsnachweis (GK'n)"),
-                                Cp1252("Tragfähigkeitsnachweis (außerg. Situation)"),
-                                Cp1252(ids.sia ? "Gebrauchstauglichkeit (ser,lang)"
-                                               : "Gebrauchstauglichkeit (quasi-ständig)"),
-                                Cp1252("Gebrauchstauglichkeit (häufig)"),
-                                Cp1252("Gebrauchstauglichkeit (nicht häufig)"),
-                                "Gebrauchstauglichkeit (selten)",
-                                Cp1252("Soll gam G-inf berücksicktigt werden?")};
-  const int y[7] = {126, 140, 154, 168, 182, 196, 112};
-  auto box = [&](int f) {
-    bool gesperrt = ids.sia && f >= 3 && f <= 5;
-    return CElement{
-        ids.flag[f], kBox, "Button", texte[f], 22, y[f], 160, 10, gesperrt ? kGesperrt : kKnopf};
+TEST(LastmixRc, TemplatesHaveTheirControlsInTabOrderWithTheirKinds) {
+  struct Fall {
+    int id;
+    const char* idName;
+    const char* titel;
+    bool kontexthilfe;
+    std::string aufbau;
+  } faelle[] = {
+      {IDD_LASTKOLLEKTIVE, "IDD_LASTKOLLEKTIVE", "Lastkollektive", false,
+       "DEFPUSHBUTTON:IDOK PUSHBUTTON:IDCANCEL CONTROL:IDC_GRID_EINWIRKUNGEN CTEXT:IDC_STATIC "
+       "CONTROL:IDC_GRID_LASTFAELLE PUSHBUTTON:IDC_EINSTUFUNG PUSHBUTTON:IDC_KOMBINATIONEN "
+       "PUSHBUTTON:IDC_ALTE_DATEN"},
+      {IDD_DIN1045, "IDD_DIN1045", "DIN 1045", true,
+       "DEFPUSHBUTTON:IDOK PUSHBUTTON:IDCANCEL CONTROL:IDC_DIN1045_FAKTOREN "
+       "CONTROL:IDC_DIN1045_KOLLEKTIVE PUSHBUTTON:IDC_DIN1045_ERZEUGEN "
+       "AUTOCHECKBOX:IDC_DIN1045_KNICK AUTOCHECKBOX:IDC_DIN1045_REGEL "
+       "AUTOCHECKBOX:IDC_DIN1045_RISS LTEXT:IDC_HINWEIS LTEXT:IDC_STATIC "
+       "PUSHBUTTON:IDC_DIN1045_GRUNDWERTE"},
+      {IDD_DIN10451, "IDD_DIN10451", "DIN 1045-1", true, Familie("IDC_DIN10451_")},
+      {IDD_EC2, "IDD_EC2", "EC2", true, Familie("IDC_EC2_")},
+      {IDD_SIA162, "IDD_SIA162", "SIA 162", true, Familie("IDC_SIA162_")},
   };
-  return {ids.dialog,
-          ids.titel,
-          420,
-          294,
-          true,
-          {
-              Ok(),
-              Abbrechen(),
-              {ids.faktoren, RcArt::Control, "GXWnd", "Custom1", 21, 30, 378, 72, kGrid},
-              Kollektive(ids.kollektive),
-              Erzeugen(ids.erzeugen),
-              box(0),
-              box(2),
-              box(3),
-              box(4),
-              box(1),
-              Hinweis(),
-              {-1, kLinks, "Static", "TEILSICHERHEITSBEIWERTE und KOMBINATIONSBEIWERTE", ids.kopfX,
-               ids.kopfY, 211, 8, kStatisch},
-              box(6),
-              box(5),
-              {ids.grundwerte, kPush, "Button", kGrundwerte, 270, 12, 128, 14, kKnopf},
-          }};
-}
-
-std::vector<CVorlage> AlleVorlagen() {
-  return {Hauptdialog(), Din1045(),
-          Familie({155,
-                   "DIN 1045-1",
-                   1050,
-                   1052,
-                   1051,
-                   1127,
-                   {1094, 1098, 1095, 1096, 1097, 1101, 1100},
-                   40,
-                   14,
-                   false}),
-          Familie({158,
-                   "EC2",
-                   1114,
-                   1115,
-                   1116,
-                   1129,
-                   {1108, 1109, 1110, 1111, 1112, 1113, 1107},
-                   24,
-                   15,
-                   false}),
-          Familie({159,
-                   "SIA 162",
-                   1117,
-                   1118,
-                   1126,
-                   1130,
-                   {1120, 1121, 1122, 1123, 1124, 1125, 1119},
-                   24,
-                   16,
-                   true})};
-}
-
-TEST(LastmixRc, HoldsTheFiveTemplatesInThisOrder) {
-  std::vector<int> ids;
-  for (const CRcDialogVorlage& d : LastmixRc().dialoge) ids.push_back(d.id);
-  EXPECT_EQ(ids, (std::vector<int>{2001, 154, 155, 158, 159}));
-}
-
-TEST(LastmixRc, TemplatesMatchTheirLayoutControlByControl) {
-  for (const CVorlage& soll : AlleVorlagen()) {
-    SCOPED_TRACE("Vorlage " + std::to_string(soll.id));
-    const CRcDialogVorlage* d = LastmixRc().Dialog(soll.id);
+  std::vector<int> reihenfolge;
+  for (const CRcDialogVorlage& d : LastmixRc().dialoge) reihenfolge.push_back(d.id);
+  EXPECT_EQ(reihenfolge,
+            (std::vector<int>{IDD_LASTKOLLEKTIVE, IDD_DIN1045, IDD_DIN10451, IDD_EC2, IDD_SIA162}));
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.idName);
+    const CRcDialogVorlage* d = LastmixRc().Dialog(f.id);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->titel, soll.titel);
-    EXPECT_EQ(d->breite, soll.breite);
-    EXPECT_EQ(d->hoehe, soll.hoehe);
+    EXPECT_EQ(d->idName, f.idName);
+    EXPECT_EQ(d->titel, f.titel);
     EXPECT_EQ(d->schrift, "MS Sans Serif");
     EXPECT_EQ(d->schriftGroesse, 8);
     for (const char* stil : {"WS_POPUP", "DS_MODALFRAME", "WS_CAPTION", "WS_SYSMENU"}) {
       EXPECT_TRUE(d->HatStil(stil)) << stil;
     }
-    EXPECT_EQ(d->HatStil("DS_CONTEXTHELP") || d->HatStil("WS_EX_CONTEXTHELP"), soll.kontexthilfe);
-
-    // The order of the template is the tab order: compare it as a whole first.
-    std::vector<int> istIds, sollIds;
-    for (const CRcSteuerelement& e : d->elemente) istIds.push_back(e.id);
-    for (const CElement& e : soll.elemente) sollIds.push_back(e.id);
-    ASSERT_EQ(istIds, sollIds);
-
-    for (size_t i = 0; i < soll.elemente.size(); ++i) {
-      const CElement& s = soll.elemente[i];
-      const CRcSteuerelement& e = d->elemente[i];
-      SCOPED_TRACE("Element " + std::to_string(i) + ", Id " + std::to_string(s.id));
-      EXPECT_EQ(RcArtWort(e.art), std::string(RcArtWort(s.art)));
-      EXPECT_EQ(e.klasse, s.klasse);
-      EXPECT_EQ(e.text, s.text);
-      EXPECT_EQ((std::vector<int>{e.x, e.y, e.breite, e.hoehe}),
-                (std::vector<int>{s.x, s.y, s.breite, s.hoehe}));
-      EXPECT_TRUE(e.HatStil("WS_CHILD") && e.HatStil("WS_VISIBLE"));
-      for (const char* stil : kGepruefteStile) {
-        bool soll_ = std::find(s.stile.begin(), s.stile.end(), stil) != s.stile.end();
-        EXPECT_EQ(e.HatStil(stil), soll_) << stil;
-      }
-    }
+    EXPECT_EQ(d->HatStil("DS_CONTEXTHELP"), f.kontexthilfe);
+    EXPECT_EQ(Aufbau(*d), f.aufbau);
   }
 }
 
+// Styles that the backends act on: every control is a visible child; grids are GXWnd windows
+// with border, scroll bars and a tab stop; buttons and check boxes are tab stops, texts are not;
+// only the three fixed verifications of SIA 162 are disabled; the generate button starts a group.
+TEST(LastmixRc, StylesTheBackendsActOn) {
+  const std::vector<int> gesperrt = {IDC_SIA162_HAEUFIG, IDC_SIA162_NICHT_HAEUFIG,
+                                     IDC_SIA162_SELTEN};
+  for (const CRcDialogVorlage& d : LastmixRc().dialoge) {
+    for (const CRcSteuerelement& e : d.elemente) {
+      SCOPED_TRACE(std::to_string(d.id) + "/" + std::to_string(e.id));
+      EXPECT_TRUE(e.HatStil("WS_CHILD") && e.HatStil("WS_VISIBLE"));
+      const bool grid = e.art == RcArt::Control;
+      const bool text = e.art == RcArt::LText || e.art == RcArt::CText;
+      EXPECT_EQ(e.klasse, grid ? "GXWnd" : text ? "Static" : "Button");
+      EXPECT_EQ(e.HatStil("WS_TABSTOP"), !text);
+      for (const char* stil : {"WS_BORDER", "WS_VSCROLL", "WS_HSCROLL"}) {
+        EXPECT_EQ(e.HatStil(stil), grid) << stil;
+      }
+      const bool istGesperrt =
+          d.id == IDD_SIA162 && std::find(gesperrt.begin(), gesperrt.end(), e.id) != gesperrt.end();
+      EXPECT_EQ(e.HatStil("WS_DISABLED"), istGesperrt);
+      if (e.idName.ends_with("_ERZEUGEN")) {
+        EXPECT_TRUE(e.HatStil("WS_GROUP"));
+      }
+      // Every control lies inside its dialog: the four numbers are read in their order.
+      EXPECT_GE(e.x, 0);
+      EXPECT_GE(e.y, 0);
+      EXPECT_GT(e.breite, 0);
+      EXPECT_GT(e.hoehe, 0);
+      EXPECT_LE(e.x + e.breite, d.breite);
+      EXPECT_LE(e.y + e.hoehe, d.hoehe);
+    }
+  }
+  const CRcDialogVorlage* haupt = LastmixRc().Dialog(IDD_LASTKOLLEKTIVE);
+  EXPECT_TRUE(haupt->Element(IDC_KOMBINATIONEN)->HatStil("BS_CENTER"));
+}
+
+// Every control id of the ids header is found in the template of its dialog (IDC_HINWEIS in
+// every code dialog), under its name; the reader's numbers are those of the C++ preprocessor.
+TEST(LastmixRc, EveryControlIdOfTheHeaderIsFound) {
+  const std::vector<std::pair<std::string, int>> praefixe = {
+      {"IDC_DIN10451_", IDD_DIN10451},
+      {"IDC_DIN1045_", IDD_DIN1045},
+      {"IDC_EC2_", IDD_EC2},
+      {"IDC_SIA162_", IDD_SIA162},
+      {"IDC_GRID_", IDD_LASTKOLLEKTIVE},
+      {"IDC_EINSTUFUNG", IDD_LASTKOLLEKTIVE},
+      {"IDC_KOMBINATIONEN", IDD_LASTKOLLEKTIVE},
+      {"IDC_ALTE_DATEN", IDD_LASTKOLLEKTIVE}};
+  size_t gefunden = 0;
+  for (const auto& [name, wert] : LastmixRc().namen) {
+    if (!name.starts_with("IDC_") || name == "IDC_STATIC") continue;
+    SCOPED_TRACE(name);
+    std::vector<int> dialoge;
+    if (name == "IDC_HINWEIS") {
+      dialoge = {IDD_DIN1045, IDD_DIN10451, IDD_EC2, IDD_SIA162};
+    } else {
+      for (const auto& [praefix, dialog] : praefixe) {
+        if (name.starts_with(praefix)) {
+          dialoge = {dialog};
+          break;
+        }
+      }
+    }
+    ASSERT_FALSE(dialoge.empty()) << "kein Dialog für diesen Namen";
+    for (int dialog : dialoge) {
+      const CRcSteuerelement* e = LastmixRc().Dialog(dialog)->Element(static_cast<int>(wert));
+      ASSERT_NE(e, nullptr) << dialog;
+      EXPECT_EQ(e->idName, name) << dialog;
+    }
+    ++gefunden;
+  }
+  // 5 of the main dialog, IDC_HINWEIS, 7 of DIN 1045 and 11 of each dialog of its family.
+  EXPECT_EQ(gefunden, 5u + 1u + 7u + 3u * 11u);
+  const std::map<std::string, int> cpp = {{"IDC_GRID_LASTFAELLE", IDC_GRID_LASTFAELLE},
+                                          {"IDC_ALTE_DATEN", IDC_ALTE_DATEN},
+                                          {"IDC_HINWEIS", IDC_HINWEIS},
+                                          {"IDC_EC2_QUASI", IDC_EC2_QUASI},
+                                          {"IDC_DIN10451_SELTEN", IDC_DIN10451_SELTEN},
+                                          {"IDC_DIN1045_ERZEUGEN", IDC_DIN1045_ERZEUGEN},
+                                          {"IDC_SIA162_GAM_G_INF", IDC_SIA162_GAM_G_INF},
+                                          {"IDD_LASTKOLLEKTIVE", IDD_LASTKOLLEKTIVE},
+                                          {"IDD_SIA162", IDD_SIA162},
+                                          {"IDC_STATIC", IDC_STATIC}};
+  for (const auto& [name, wert] : cpp) EXPECT_EQ(LastmixRc().namen.at(name), wert) << name;
+}
+
+// The texts with umlauts, sharp s, line breaks and quotes, byte for byte in Windows-1252.
 TEST(LastmixRc, TextsAreWindows1252Bytes) {
-  const CRcDialogVorlage* haupt = LastmixRc().Dialog(2001);
-  ASSERT_NE(haupt, nullptr);
-  ASSERT_EQ(haupt->elemente.size(), 8u);
-  EXPECT_EQ(haupt->elemente[3].text, "ZUORDNUNG der LASTF\xC4LLE\nden EINWIRKUNGEN");
-  const CRcSteuerelement* hinweis = LastmixRc().Dialog(155)->Element(1099);
-  ASSERT_NE(hinweis, nullptr);
-  EXPECT_TRUE(hinweis->text.starts_with("Nicht gew\xFCnschte Kollektive"));
-  EXPECT_NE(hinweis->text.find("\"Bildungskriterium\"\nk\xF6nnen"), std::string::npos);
-  EXPECT_TRUE(hinweis->text.ends_with("werden! (n\xE4heres --> F1)"));
+  const std::string hinweis =
+      "Nicht gew\xFCnschte Kollektive k\xF6nnen gel\xF6scht werden !\nDie Eingabezeilen unter "
+      "\"Bildungskriterium\"\nk\xF6nnen editiert werden! (n\xE4heres --> F1)";
+  constexpr int kOk = 1;
+  constexpr int kAbbrechen = 2;
+  struct Fall {
+    int dialog, id;
+    std::string text;
+  } faelle[] = {
+      {IDD_LASTKOLLEKTIVE, kOk, "OK\nNeue Daten Sichern"},
+      {IDD_LASTKOLLEKTIVE, kAbbrechen, "Abbrechen\n(alle Daten werden gel\xF6scht)"},
+      {IDD_LASTKOLLEKTIVE, IDC_KOMBINATIONEN, "Ermittlung der Kombinationen f\xFCr"},
+      {IDD_LASTKOLLEKTIVE, IDC_ALTE_DATEN, "Abbrechen\n(alte Daten bleiben erhalten)"},
+      {IDD_DIN1045, IDC_DIN1045_RISS, "Ri\xDFnachweis"},
+      {IDD_DIN1045, IDC_HINWEIS, hinweis},
+      {IDD_EC2, IDC_HINWEIS, hinweis},
+      {IDD_EC2, kAbbrechen, "Abbrechen"},
+      {IDD_EC2, IDC_EC2_TRAG_GK, "Tragf\xE4higkeitsnachweis (GK'n)"},
+      {IDD_EC2, IDC_EC2_TRAG_AUSSERG,
+       "Tragf\xE4higkeitsnachweis (au\xDF"
+       "erg. Situation)"},
+      {IDD_EC2, IDC_EC2_QUASI, "Gebrauchstauglichkeit (quasi-st\xE4ndig)"},
+      {IDD_EC2, IDC_EC2_NICHT_HAEUFIG, "Gebrauchstauglichkeit (nicht h\xE4ufig)"},
+      {IDD_EC2, IDC_EC2_GAM_G_INF,
+       "Soll gam G-inf ber\xFC"
+       "cksicktigt werden?"},
+      {IDD_SIA162, IDC_SIA162_QUASI, "Gebrauchstauglichkeit (ser,lang)"},
+      {IDD_SIA162, IDC_SIA162_GRUNDWERTE, "mit den Grundwerten vorbelegen"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.dialog) + "/" + std::to_string(f.id));
+    const CRcSteuerelement* e = LastmixRc().Dialog(f.dialog)->Element(f.id);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text, f.text);
+  }
+  // The static text without an id, and a grid's text, which no backend shows.
+  const CRcDialogVorlage* haupt = LastmixRc().Dialog(IDD_LASTKOLLEKTIVE);
+  EXPECT_EQ(haupt->elemente.at(3).text, "ZUORDNUNG der LASTF\xC4LLE\nden EINWIRKUNGEN");
+  EXPECT_EQ(haupt->Element(IDC_GRID_LASTFAELLE)->text, "Custom2");
 
   // The file itself: Windows-1252, so no UTF-8 sequence of an umlaut anywhere.
   std::string datei = Bytes(RcPfad());
   ASSERT_FALSE(datei.empty());
-  EXPECT_NE(datei.find("LASTF\xC4LLE"), std::string::npos);
   for (const char* utf8 : {"\xC3\x84", "\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"}) {
     EXPECT_EQ(datei.find(utf8), std::string::npos);
   }
@@ -305,30 +246,6 @@ TEST(LastmixRc, EveryMultiLineButtonTextHasAMultiLineButton) {
       }
     }
   }
-}
-
-TEST(LastmixRc, IdsHeaderServesCppAndTheScriptAlike) {
-  // The same names, once through the C++ preprocessor and once through the reader.
-  const std::map<std::string, int> namen = {{"IDD_LASTKOLLEKTIVE", IDD_LASTKOLLEKTIVE},
-                                            {"IDD_DIN1045", IDD_DIN1045},
-                                            {"IDD_DIN10451", IDD_DIN10451},
-                                            {"IDD_EC2", IDD_EC2},
-                                            {"IDD_SIA162", IDD_SIA162},
-                                            {"IDC_STATIC", IDC_STATIC},
-                                            {"IDC_HINWEIS", IDC_HINWEIS},
-                                            {"IDC_DIN10451_SELTEN", IDC_DIN10451_SELTEN},
-                                            {"IDC_DIN1045_ERZEUGEN", IDC_DIN1045_ERZEUGEN}};
-  for (const auto& [name, wert] : namen) {
-    auto it = LastmixRc().namen.find(name);
-    ASSERT_NE(it, LastmixRc().namen.end()) << name;
-    EXPECT_EQ(it->second, wert) << name;
-  }
-  EXPECT_EQ(IDD_LASTKOLLEKTIVE, 2001);
-  EXPECT_EQ(IDC_STATIC, -1);
-  const CRcDialogVorlage* sia = LastmixRc().Dialog(IDD_SIA162);
-  ASSERT_NE(sia, nullptr);
-  ASSERT_NE(sia->Element(IDC_SIA162_HAEUFIG), nullptr);
-  EXPECT_EQ(sia->Element(IDC_SIA162_HAEUFIG)->idName, "IDC_SIA162_HAEUFIG");
 }
 
 // A damaged script never crashes the reader: a cut of the real file is read or refused with a
@@ -490,6 +407,41 @@ TEST(RcLeser, ReadsDefinesOfIncludedHeaders) {
   EXPECT_EQ(v.namen.at("IDC_STATIC"), -1);
   EXPECT_EQ(v.namen.count("MAKRO"), 0u);
   EXPECT_EQ(v.namen.count("R_H"), 0u);
+}
+
+// The short statements put the four numbers right after the id, CONTROL after the class and
+// style; a caption keeps its Windows-1252 bytes and line breaks; the template's own numbers are
+// x, y, width and height as well.
+TEST(RcLeser, ReadsTheFourNumbersOfEveryStatementForm) {
+  const std::string rc =
+      "7 DIALOGEX 1, 2, 300, 200\nCAPTION \"Lastf\xE4lle\\n2\"\nBEGIN\n"
+      "  PUSHBUTTON \"a\",10,11,12,13,14\n"
+      "  DEFPUSHBUTTON \"b\",20,21,22,23,24,BS_MULTILINE\n"
+      "  AUTOCHECKBOX \"c\",30,31,32,33,34,WS_TABSTOP\n"
+      "  LTEXT \"d\",40,41,42,43,44\n"
+      "  CTEXT \"e\",50,51,52,53,54\n"
+      "  CONTROL \"f\",60,\"GXWnd\",WS_TABSTOP | WS_BORDER,61,62,63,64\n"
+      "END\n";
+  CRcVorlagen v;
+  std::string fehler;
+  ASSERT_TRUE(Lies(rc, v, fehler)) << fehler;
+  ASSERT_EQ(v.dialoge.size(), 1u);
+  const CRcDialogVorlage& d = v.dialoge[0];
+  EXPECT_EQ((std::vector<int>{d.id, d.x, d.y, d.breite, d.hoehe}),
+            (std::vector<int>{7, 1, 2, 300, 200}));
+  EXPECT_EQ(d.titel, "Lastf\xE4lle\n2");
+  const RcArt arten[] = {RcArt::PushButton, RcArt::DefPushButton, RcArt::AutoCheckBox,
+                         RcArt::LText,      RcArt::CText,         RcArt::Control};
+  ASSERT_EQ(d.elemente.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    const CRcSteuerelement& e = d.elemente[static_cast<size_t>(i)];
+    const int n = 10 * (i + 1);
+    SCOPED_TRACE(RcArtWort(arten[i]));
+    EXPECT_EQ(e.art, arten[i]);
+    EXPECT_EQ(e.text, std::string(1, static_cast<char>('a' + i)));
+    EXPECT_EQ((std::vector<int>{e.id, e.x, e.y, e.breite, e.hoehe}),
+              (std::vector<int>{n, n + 1, n + 2, n + 3, n + 4}));
+  }
 }
 
 TEST(RcLeser, RefusesMalformedScriptsWithAClearMessage) {

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         {"codedialog", &SzenarioCodeDialog},
         {"vorlagen", &SzenarioVorlagen},
         {"sitzung", &SzenarioSitzung},
+        {"tasten", &SzenarioTasten},
         {"fotos", &SzenarioFotos},
     };
     auto gefunden = szenarien.find(szenario);

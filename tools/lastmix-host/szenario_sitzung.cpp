@@ -1,79 +1,115 @@
-// A whole session through the real dialogs: assignment of the load cases, classification of the
-// actions, the code dialog EC2 with generation, an edit and a refused row, OK, and saving.
+// The EC2 session of tests/support/ec2_sitzung.h through the real dialogs: each table step is
+// played as a user would (clicks, keys, typed characters), each check is waited for. Then the
+// saved file is compared with the one in the test data, "\r\n" for each "\n" of it.
 #include "resource.h"
+#include "support/ec2_sitzung.h"
 #include "szenarien.h"
 #include "treiber.h"
 
 namespace testhost {
 
+namespace {
+
+std::wstring WausUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int laenge = static_cast<int>(utf8.size());
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), laenge, nullptr, 0);
+  std::wstring aus(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), laenge, aus.data(), n);
+  return aus;
+}
+
+std::string MitCrLf(const std::string& text) {
+  std::string aus;
+  for (char c : text) {
+    if (c == '\n') aus += '\r';
+    aus += c;
+  }
+  return aus;
+}
+
+void Spiele(const CTreiber& t, const sitzung::Schritt& s, size_t nummer) {
+  const std::string was = "Schritt " + std::to_string(nummer);
+  const std::wstring text = WausUtf8(s.text);
+  if (s.art == sitzung::Art::Meldung) {
+    t.ErwarteMeldung(text, IDOK);
+    return;
+  }
+  HWND d = t.Dialog(WausUtf8(sitzung::Titel(s.dialog)));
+  if (s.dialog != sitzung::H) {
+    // A code dialog is modal to the main dialog.
+    HWND haupt = FindWindowW(L"#32770", WausUtf8(sitzung::Titel(sitzung::H)).c_str());
+    Pruefe(haupt != nullptr && !IsWindowEnabled(haupt),
+           was + ": der Hauptdialog bleibt unter dem Vorschriften-Dialog bedienbar");
+  }
+  HWND e = s.id != 0 ? GetDlgItem(d, s.id) : d;
+  if (e == nullptr) Abbruch(was + ": kein Element " + std::to_string(s.id));
+  const auto zelle = std::make_pair(s.zeile, s.spalte);
+  switch (s.art) {
+    case sitzung::Art::Meldung:
+      break;
+    case sitzung::Art::Text:
+      t.WarteBis([&] { return CTreiber::Text(e) == text; }, was + ": Text \"" + U8(text) + "\"");
+      break;
+    case sitzung::Art::Fokus:
+      t.WarteBis([&] { return t.FokusId(d) == s.id; }, was + ": Fokus auf " + std::to_string(s.id));
+      break;
+    case sitzung::Art::Groesse:
+      t.WarteBis([&] { return t.Groesse(e) == zelle; }, was + ": Größe des Grids");
+      break;
+    case sitzung::Art::Zelle:
+      t.WarteBis([&] { return t.Zelle(e, s.zeile, s.spalte) == text; },
+                 was + ": Zelle " + std::to_string(s.zeile) + "," + std::to_string(s.spalte) +
+                     " zeigt \"" + U8(t.Zelle(e, s.zeile, s.spalte)) + "\" statt \"" + U8(text) +
+                     "\"");
+      break;
+    case sitzung::Art::Aktuell:
+      t.WarteBis([&] { return t.Aktuell(e) == zelle; }, was + ": aktuelle Zelle");
+      break;
+    case sitzung::Art::Tippe: {
+      // The driver's typing commits with Tab itself; an emptied cell is cleared without editor.
+      const bool mitTab = s.taste == sitzung::kTab && !text.empty();
+      t.Tippe(e, s.zeile, s.spalte, text, mitTab);
+      if (s.taste == sitzung::kReturn) t.Taste(VK_RETURN);
+      if (s.taste == sitzung::kTab && !mitTab) t.Taste(VK_TAB);
+      break;
+    }
+    case sitzung::Art::Waehle:
+      t.Waehle(e, s.zeile, s.spalte, text);
+      break;
+    case sitzung::Art::Haken:
+      t.Haken(d, s.id, true);
+      break;
+    case sitzung::Art::Klicke:
+      t.Klicke(d, s.id);
+      break;
+  }
+}
+
+}  // namespace
+
 void SzenarioSitzung(CUmgebung& u) {
   const std::string pfad = u.argumente.size() > 2 ? u.argumente[2] : Pfad(u, "sitzung.lmx");
   DeleteFileA(pfad.c_str());
-  int norm = 2;
-  int erzeugt = 0;
-  const int r = Sitzung(
-      [&] { return u.modul.Lastmix(0, 3, &norm, pfad.c_str()); },
-      [&](CTreiber& t) {
-        t.ErwarteMeldung(L"Sie haben in diesem System keine Einwirkungsnummern vergeben", IDOK);
-        HWND d = t.Dialog(L"Lastkollektive");
-        Pruefe(CTreiber::Text(GetDlgItem(d, IDC_KOMBINATIONEN)) ==
-                   L"Zusammenstellen der\nEinwirkungskombinationen gemäß\nEC2",
-               "Titel des Knopfs 1143");
-        HWND lf = GetDlgItem(d, IDC_GRID_LASTFAELLE);
-        HWND ew = GetDlgItem(d, IDC_GRID_EINWIRKUNGEN);
-        Pruefe(t.Groesse(lf) == std::make_pair(3, 1), "Lastfall-Grid: 3 Zeilen");
-        Pruefe(t.Zelle(lf, 2, 0) == L"Lf 2:" && t.Zelle(lf, 0, 1) == L"Einwirk.",
-               "Lastfall-Grid: Köpfe");
-        // Load case 1 to action 1 (Tab commits), 2 to action 2 (Return, turned into Tab),
-        // 3 to action 2 (the editor stays open; classifying reads the cell).
-        t.Tippe(lf, 1, 1, L"1", true);
-        t.Tippe(lf, 2, 1, L"2", false);
-        t.Taste(VK_RETURN);
-        t.WarteBis([&] { return t.Aktuell(lf) == std::make_pair(3, 1); }, "Return: Zeile 3");
-        t.Tippe(lf, 3, 1, L"2", false);
-        t.Klicke(d, IDC_EINSTUFUNG);
-        t.WarteBis([&] { return t.Groesse(ew) == std::make_pair(2, 5); }, "zwei Einwirkungen");
-        Pruefe(t.Zelle(ew, 1, 1) == L"1" && t.Zelle(ew, 2, 1) == L"2", "Einwirkungsnummern");
-        Pruefe(t.Zelle(ew, 1, 2) == L"1" && t.Zelle(ew, 2, 2) == L"2,3", "Lastfalltexte");
-        Pruefe(t.Zelle(ew, 0, 2) == L"bestehend\naus den\nLastfällen", "Kopf Spalte 2");
-        t.Waehle(ew, 1, 3, L"ständig    ");
-        t.Waehle(ew, 1, 4, L"ständige Einw. Gk");
-        t.Waehle(ew, 2, 3, L"Verk.1 add ");
-        t.Waehle(ew, 2, 4, L"veränd.  Einw. Qk");
-        t.Waehle(ew, 2, 5, L"Nutzlast Kat. A, B    ");
-
-        t.Klicke(d, IDC_KOMBINATIONEN);
-        HWND c = t.Dialog(L"EC2");
-        Pruefe(!IsWindowEnabled(d),
-               "der Hauptdialog bleibt unter dem Vorschriften-Dialog bedienbar");
-        HWND fak = GetDlgItem(c, IDC_EC2_FAKTOREN);
-        HWND kol = GetDlgItem(c, IDC_EC2_KOLLEKTIVE);
-        Pruefe(t.Groesse(fak).first == 2, "Faktor-Grid: zwei Einwirkungen");
-        t.Haken(c, IDC_EC2_TRAG_GK, true);
-        t.Haken(c, IDC_EC2_QUASI, true);
-        t.Klicke(c, IDC_EC2_ERZEUGEN);
-        t.WarteBis([&] { return t.Groesse(kol).first > 1; }, "erzeugte Lastkollektive");
-        erzeugt = t.Groesse(kol).first;
-        Pruefe(t.Zelle(kol, 0, 3) == L"Bildungskriterium", "Kopf des Kollektiv-Grids");
-
-        // A malformed row is refused at OK and the dialog stays open; then it is mended, and the
-        // last row is deleted by emptying its expression.
-        t.Tippe(kol, 1, 3, L"1.35*(1", true);
-        t.Klicke(c, IDOK);
-        t.ErwarteMeldung(L"Eingabefehler in Zeile: (1)", IDOK);
-        Pruefe(IsWindow(c) != FALSE, "der Dialog schloss trotz Eingabefehler");
-        t.Tippe(kol, 1, 3, L"1.00*(1)", true);
-        t.Tippe(kol, erzeugt, 3, L"", true);
-        t.Klicke(c, IDOK);
-        t.WarteZu(c, "Vorschriften-Dialog");
-        t.Klicke(d, IDOK);
-        t.WarteZu(d, "Hauptdialog");
-      });
-  Pruefe(r == erzeugt - 1,
-         "gespeichert: " + std::to_string(r) + " statt " + std::to_string(erzeugt - 1));
+  int norm = sitzung::kNorm;
+  const int r =
+      Sitzung([&] { return u.modul.Lastmix(0, sitzung::kLastfaelle, &norm, pfad.c_str()); },
+              [&](CTreiber& t) {
+                size_t nummer = 0;
+                for (const sitzung::Schritt& s : sitzung::kSchritte) Spiele(t, s, ++nummer);
+              });
+  Pruefe(r == sitzung::kErgebnis,
+         "gespeichert: " + std::to_string(r) + " statt " + std::to_string(sitzung::kErgebnis));
+  Pruefe(norm == sitzung::kNorm, "Vorschrift nach dem Aufruf: " + std::to_string(norm));
+  const std::string erwartet =
+      MitCrLf(LeseDatei(u.daten + "\\" + std::string(sitzung::kGespeicherteDatei)));
+  Pruefe(!erwartet.empty() && LeseDatei(pfad) == erwartet,
+         "die gespeicherte Datei:\n" + LeseDatei(pfad));
   const CUebergabe gelesen = Lies(u.modul, pfad);
-  Pruefe(gelesen.ergebnis == r && gelesen.norm == 2, "LeseLastmixDaten nach dem Speichern");
-  Pruefe(!gelesen.texte.empty() && gelesen.texte.front() == "1.00*(1)", "die bearbeitete Zeile");
+  Pruefe(gelesen.ergebnis == r && gelesen.norm == sitzung::kNorm,
+         "LeseLastmixDaten nach dem Speichern");
+  Pruefe(!gelesen.texte.empty() && gelesen.texte.front() == sitzung::kErsteUebergabe,
+         "die bearbeitete Zeile");
 }
 
 }  // namespace testhost

@@ -21,9 +21,11 @@
 #include "resource.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "support/ec2_sitzung.h"
 #include "support/gespeichert.h"
-#include "support/ec2_beispiel.h"
+#include "support/tasten_tabelle.h"
 #include "support/temp_datei.h"
+#include "support/uebergabe.h"
 
 namespace {
 
@@ -52,8 +54,6 @@ const std::string kEc2Datei =
     " 2\n 5 3 0\n 1 1 2 2 3\n 0 1 6\n 0 1 1\n 0 1 4\n 1 0 0 0 0 0 0\n"
     " 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
 
-const std::vector<std::string>& kEc2Kollektive = testhilfe::kEc2Grundkombinationen;
-
 const QString kHaupt = QString::number(IDD_LASTKOLLEKTIVE);
 const QString kEc2 = QString::number(IDD_EC2);
 
@@ -61,7 +61,7 @@ QByteArray Bytes(const char* utf8) { return QByteArray::fromStdString(Cp1252(utf
 
 // Picks an entry of a drop-down list cell with the mouse: the cell's button, then the entry;
 // the cell then holds the entry's bytes.
-void Waehle(const QString& fenster, int grid, int zeile, int spalte, const char* eintrag) {
+void Waehle(const QString& fenster, int grid, int zeile, int spalte, const std::string& eintrag) {
   const std::string was = "Auswahl " + std::to_string(zeile) + "," + std::to_string(spalte);
   Fahrer()
       .In(fenster, was,
@@ -72,12 +72,12 @@ void Waehle(const QString& fenster, int grid, int zeile, int spalte, const char*
           [=] {
             QComboBox* liste = guihilfe::OffeneListe(Tabelle(Modal(fenster), grid));
             ASSERT_NE(liste, nullptr);
-            EXPECT_TRUE(guihilfe::KlickeEintrag(liste, guihilfe::Text(eintrag))) << eintrag;
+            EXPECT_TRUE(guihilfe::KlickeEintrag(liste, QString::fromStdString(eintrag))) << eintrag;
           })
       .Warte(was + ": " + eintrag, [=] {
         QTableView* t = Tabelle(Modal(fenster), grid);
         return t != nullptr && guihilfe::OffeneListe(t) == nullptr &&
-               guihilfe::Bytes(t, zeile, spalte) == Bytes(eintrag);
+               guihilfe::Bytes(t, zeile, spalte) == Bytes(eintrag.c_str());
       });
 }
 
@@ -104,78 +104,207 @@ class Sitzung : public testing::Test {
   std::string m_pfad = m_ordner.Datei("projekt.lmx");
 };
 
-TEST_F(Sitzung, VomLeerenProjektBisZurGespeichertenDatei) {
+// Plans the steps of one row of the session table (tests/support/ec2_sitzung.h).
+void Plane(const sitzung::Schritt& s, size_t nummer) {
   CFahrer& f = Fahrer();
-  // The new project has no actions yet: the main dialog says so while it opens.
-  f.Meldung("keine Einwirkungsnummern vergeben", "OK");
-  f.In(kHaupt, "Einwirkungsnummern tippen", [](QWidget* w) {
-    // The load-case grid has the focus and its first cell is current; Return moves on as Tab.
-    ASSERT_EQ(QApplication::focusWidget(), Element(w, IDC_GRID_LASTFAELLE));
-    for (const char* nummer : {"1", "1", "2", "2", "3"}) {
-      guihilfe::Tippe(nummer);
-      guihilfe::Taste(Qt::Key_Return);
+  const QString fenster = QString::number(s.dialog);
+  const std::string was = "Schritt " + std::to_string(nummer + 1);
+  const QString text = QString::fromUtf8(s.text.data(), static_cast<qsizetype>(s.text.size()));
+  const QByteArray bytes = QByteArray::fromStdString(Cp1252(std::string(s.text)));
+  // A check waits until its state holds in the window of the step.
+  auto pruefe = [&f, fenster, was](const char* art, std::function<bool(QWidget*)> gilt) {
+    f.Warte(was + ": " + art, [fenster, gilt] {
+      QWidget* w = Modal(fenster);
+      return w != nullptr && gilt(w);
+    });
+  };
+  const int id = s.id;
+  const int zeile = s.zeile;
+  const int spalte = s.spalte;
+  switch (s.art) {
+    case sitzung::Art::Meldung:
+      f.Meldung(text, "OK");
+      break;
+    case sitzung::Art::Text:
+      pruefe("Text", [id, text](QWidget* w) {
+        if (id == 0) return w->windowTitle() == text;
+        auto* knopf = qobject_cast<QAbstractButton*>(Element(w, id));
+        return knopf != nullptr && knopf->text() == text;
+      });
+      break;
+    case sitzung::Art::Fokus:
+      pruefe("Fokus", [id](QWidget* w) {
+        QWidget* e = Element(w, id);
+        QWidget* fokus = QApplication::focusWidget();
+        return e != nullptr && fokus != nullptr && (fokus == e || e->isAncestorOf(fokus));
+      });
+      break;
+    case sitzung::Art::Groesse:
+      pruefe("Größe", [id, zeile, spalte](QWidget* w) {
+        QTableView* t = Tabelle(w, id);
+        return t != nullptr && t->model()->rowCount() == zeile &&
+               t->model()->columnCount() == spalte;
+      });
+      break;
+    case sitzung::Art::Zelle:
+      pruefe("Zelle", [id, zeile, spalte, text, bytes](QWidget* w) {
+        QTableView* t = Tabelle(w, id);
+        if (t == nullptr) return false;
+        if (zeile == 0) return t->model()->headerData(spalte - 1, Qt::Horizontal) == text;
+        if (spalte == 0) return t->model()->headerData(zeile - 1, Qt::Vertical) == text;
+        return guihilfe::Bytes(t, zeile, spalte) == bytes;
+      });
+      break;
+    case sitzung::Art::Aktuell:
+      pruefe("aktuelle Zelle", [id, zeile, spalte](QWidget* w) {
+        QTableView* t = Tabelle(w, id);
+        return t != nullptr && t->currentIndex().row() == zeile - 1 &&
+               t->currentIndex().column() == spalte - 1;
+      });
+      break;
+    case sitzung::Art::Tippe: {
+      const int taste = s.taste == sitzung::kTab      ? Qt::Key_Tab
+                        : s.taste == sitzung::kReturn ? Qt::Key_Return
+                                                      : 0;
+      f.In(fenster, was + ": Tippe", [id, zeile, spalte, text, taste](QWidget* w) {
+        QTableView* t = Tabelle(w, id);
+        ASSERT_NE(t, nullptr);
+        QWidget* fokus = QApplication::focusWidget();
+        const bool imGrid = fokus == t || t->isAncestorOf(fokus);
+        if (!imGrid || t->currentIndex() != guihilfe::Zelle(t, zeile, spalte)) {
+          guihilfe::KlickeZelle(t, zeile, spalte);
+        }
+        // F2 opens the editor with the text selected; Backspace clears it.
+        guihilfe::Taste(Qt::Key_F2);
+        guihilfe::Taste(Qt::Key_Backspace);
+        guihilfe::Tippe(text);
+        if (taste != 0) guihilfe::Taste(taste);
+      });
+      break;
     }
-    QTableView* t = Tabelle(w, IDC_GRID_LASTFAELLE);
-    EXPECT_EQ(guihilfe::Bytes(t, 5, 1), QByteArray("3"));
-    EXPECT_EQ(t->currentIndex().row(), 4);
-  });
-  f.Knopf(kHaupt, IDC_EINSTUFUNG);
-  f.Warte("drei Einwirkungen", [] {
-    QTableView* t = Tabelle(Modal(kHaupt), IDC_GRID_EINWIRKUNGEN);
-    return t != nullptr && t->model()->rowCount() == 3;
-  });
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 1, 4, "ständige Einw. Gk");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.1 add ");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 2, 4, "veränd.  Einw. Qk");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 2, 5, "Nutzlast Kat. A, B    ");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 3, 3, "Verk.1 alt ");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 3, 4, "veränd.  Einw. Qk");
-  Waehle(kHaupt, IDC_GRID_EINWIRKUNGEN, 3, 5, "Windlasten            ");
-  f.Knopf(kHaupt, IDC_KOMBINATIONEN);
-  f.In(kEc2, "Nachweis ankreuzen",
-       [](QWidget* w) { guihilfe::Klicke(Element(w, IDC_EC2_TRAG_GK)); });
-  f.Knopf(kEc2, IDC_EC2_ERZEUGEN);
-  f.Warte("elf Kollektive", [] {
-    QTableView* t = Tabelle(Modal(kEc2), IDC_EC2_KOLLEKTIVE);
-    return t != nullptr && t->model()->rowCount() == 11;
-  });
-  f.In(kEc2, "eine Kombination löschen", [](QWidget* w) {
-    QTableView* t = Tabelle(w, IDC_EC2_KOLLEKTIVE);
-    EXPECT_EQ(guihilfe::Bytes(t, 11, 3), QByteArray("1.35*(1+2)+1.50*(5)+1.05*(3+4)"));
-    EXPECT_EQ(guihilfe::Bytes(t, 1, 2), QByteArray("Ed,i(1)"));
-    guihilfe::KlickeZelle(t, 2, 3);
-    guihilfe::Taste(Qt::Key_F2);
-    guihilfe::Taste(Qt::Key_Backspace);
-    // Enter on a grid moves on like Tab: the row is written back, the dialog stays open.
-    guihilfe::Taste(Qt::Key_Enter);
-    EXPECT_TRUE(guihilfe::Bytes(t, 2, 3).isEmpty());
-    EXPECT_EQ(t->currentIndex().row(), 2);
-    EXPECT_EQ(t->currentIndex().column(), 0);
-  });
-  f.Knopf(kEc2, plattform::kIdOk);
-  f.Knopf(kHaupt, plattform::kIdOk);
+    case sitzung::Art::Waehle:
+      Waehle(fenster, id, zeile, spalte, std::string(s.text));
+      break;
+    case sitzung::Art::Haken:
+      f.In(fenster, was + ": Haken", [id](QWidget* w) {
+        auto* kaestchen = qobject_cast<QAbstractButton*>(Element(w, id));
+        ASSERT_NE(kaestchen, nullptr);
+        if (!kaestchen->isChecked()) guihilfe::Klicke(kaestchen);
+        EXPECT_TRUE(kaestchen->isChecked());
+      });
+      break;
+    case sitzung::Art::Klicke:
+      f.Knopf(fenster, id);
+      break;
+  }
+}
 
-  int norm = 2;
-  EXPECT_EQ(Lastmix(0, 5, &norm, m_pfad.c_str()), 10);
-  EXPECT_EQ(norm, 2);
-  EXPECT_EQ(f.Meldungen(),
-            QStringList{"Sie haben in diesem System keine Einwirkungsnummern vergeben"});
+TEST_F(Sitzung, DieEc2SitzungAusDerTabelle) {
+  size_t nummer = 0;
+  for (const sitzung::Schritt& s : sitzung::kSchritte) Plane(s, nummer++);
+  int norm = sitzung::kNorm;
+  EXPECT_EQ(Lastmix(0, sitzung::kLastfaelle, &norm, m_pfad.c_str()), sitzung::kErgebnis);
+  EXPECT_EQ(norm, sitzung::kNorm);
+  QStringList meldungen;
+  for (std::string_view m : sitzung::kMeldungen) {
+    meldungen << QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size()));
+  }
+  EXPECT_EQ(Fahrer().Meldungen(), meldungen);
+  EXPECT_EQ(testhilfe::LeseDateiText(m_pfad),
+            testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/" +
+                                     std::string(sitzung::kGespeicherteDatei)));
+  const testhilfe::CUebergabe uebergabe = testhilfe::LiesUebergabe(m_pfad);
+  EXPECT_EQ(uebergabe.ergebnis, sitzung::kErgebnis);
+  EXPECT_EQ(uebergabe.norm, sitzung::kNorm);
+  ASSERT_FALSE(uebergabe.texte.empty());
+  EXPECT_EQ(uebergabe.texte.front(), sitzung::kErsteUebergabe);
+}
 
-  auto d = Gespeichert();
-  EXPECT_EQ(d->m_Norm, 2);
-  EXPECT_EQ(d->m_NLf[0], 5);
-  EXPECT_EQ(std::vector<int>(d->m_LfEinw[0], d->m_LfEinw[0] + 5),
-            (std::vector<int>{1, 1, 2, 2, 3}));
-  ASSERT_EQ(d->m_NEinw[0], 3);
-  EXPECT_EQ(std::vector<int>(d->m_Gruppe[0], d->m_Gruppe[0] + 3), (std::vector<int>{0, 1, 6}));
-  EXPECT_EQ(std::vector<int>(d->m_GammaArt[0], d->m_GammaArt[0] + 3), (std::vector<int>{0, 1, 1}));
-  EXPECT_EQ(std::vector<int>(d->m_PsiArt[0], d->m_PsiArt[0] + 3), (std::vector<int>{0, 1, 4}));
-  EXPECT_EQ(d->m_Nachweis[0][0], 1);
-  std::vector<std::string> erwartet = kEc2Kollektive;
-  erwartet.erase(erwartet.begin() + 1);
-  std::vector<std::string> gespeichert;
-  for (int n = 0; n < d->m_NKombe[0]; ++n) gespeichert.push_back(d->m_KolText[0][n]);
-  EXPECT_EQ(gespeichert, erwartet);
+int QtTaste(int taste) {
+  switch (taste) {
+    case tasten::kTab:
+      return Qt::Key_Tab;
+    case tasten::kReturn:
+      return Qt::Key_Return;
+    case tasten::kEscape:
+      return Qt::Key_Escape;
+    case tasten::kEnde:
+      return Qt::Key_End;
+    case tasten::kPos1:
+      return Qt::Key_Home;
+    case tasten::kLinks:
+      return Qt::Key_Left;
+    case tasten::kAuf:
+      return Qt::Key_Up;
+    case tasten::kRechts:
+      return Qt::Key_Right;
+    case tasten::kAb:
+      return Qt::Key_Down;
+    default:
+      return 0;
+  }
+}
+
+// The key table of tests/support/tasten_tabelle.h on the Qt windows, through the exports.
+TEST_F(Sitzung, DieTastenTabelle) {
+  const std::string beispiel =
+      testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/ec2_beispiel_erzeugt.lmx");
+  for (const tasten::Fall& fall : tasten::kFaelle) {
+    SCOPED_TRACE(std::string(fall.name));
+    if ((fall.ohne & tasten::kQt) != 0) {
+      std::printf("übersprungen, Qt tut es nicht: %s\n", std::string(fall.name).c_str());
+      continue;
+    }
+    Fahrer().Neu();
+    Datei(beispiel);
+    const QString fenster = QString::number(fall.dialog);
+    const bool haupt = fall.dialog == tasten::H;
+    Fahrer().In(fenster, "Taste", [&fall](QWidget* w) {
+      QWidget* e = Element(w, fall.fokus);
+      ASSERT_NE(e, nullptr);
+      if (QTableView* t = Tabelle(w, fall.fokus)) {
+        if (t->currentIndex() != guihilfe::Zelle(t, fall.zeile, fall.spalte)) {
+          guihilfe::KlickeZelle(t, fall.zeile, fall.spalte);
+        } else {
+          t->setFocus();
+        }
+        if (!fall.offen.empty()) {
+          guihilfe::Taste(Qt::Key_F2);
+          guihilfe::Taste(Qt::Key_Backspace);
+          guihilfe::Tippe(
+              QString::fromUtf8(fall.offen.data(), static_cast<qsizetype>(fall.offen.size())));
+        }
+      } else {
+        e->setFocus();
+      }
+      guihilfe::Taste(QtTaste(fall.taste));
+    });
+    if (fall.folge != tasten::Folge::Ende) {
+      Fahrer().Warte("Folge", [&fall, fenster] {
+        QWidget* w = Modal(fenster);
+        if (w == nullptr) return false;
+        QWidget* fokus = QApplication::focusWidget();
+        if (fall.folge == tasten::Folge::Fokus) return fokus == Element(w, fall.nachId);
+        QTableView* t = Tabelle(w, fall.fokus);
+        if (t == nullptr || (fokus != t && !t->isAncestorOf(fokus))) return false;
+        return t->currentIndex() == guihilfe::Zelle(t, fall.nachZeile, fall.nachSpalte) &&
+               (fall.zellText.empty() ||
+                guihilfe::Bytes(t, fall.zeile, fall.spalte) ==
+                    QByteArray::fromStdString(Cp1252(std::string(fall.zellText))));
+      });
+      Fahrer().Knopf(fenster, haupt ? IDC_ALTE_DATEN : plattform::kIdAbbrechen);
+    }
+    int norm = 2;
+    const int ergebnis = haupt ? Lastmix(0, 5, &norm, m_pfad.c_str()) : OnLastmix1(m_pfad.c_str());
+    EXPECT_TRUE(Fahrer().Fertig());
+    if (fall.folge == tasten::Folge::Ende) {
+      if (fall.nachId == tasten::kAbbrechen) {
+        EXPECT_EQ(ergebnis, haupt ? -1 : 0);
+      } else {
+        EXPECT_GT(ergebnis, 0);
+      }
+    }
+  }
 }
 
 // Return in the main dialog acts as Tab everywhere, on the default button too: it never closes

@@ -1,0 +1,96 @@
+// What a key does in the module's dialogs, written once and played by the scripted user
+// (tests/host), the Qt windows (tests/gui/sitzung) and the Win32 dialogs under wine
+// (tools/lastmix-host, scenario "tasten"). Every case opens a dialog on a copy of
+// tests/data/ec2_beispiel_erzeugt.lmx (EC2, 5 load cases assigned 1 1 2 2 3, 3 actions): the main
+// dialog through Lastmix(0, 5, &norm = 2, path), the code dialog EC2 through OnLastmix1(path).
+// It puts the focus on a control (for a grid: makes a cell current with a click), optionally
+// types into that cell and leaves the editor open, presses one key and checks what follows.
+// A dialog that stays open is then closed by the driver (main dialog: "alte Daten bleiben
+// erhalten", code dialog: Abbrechen).
+// No dependencies beyond the ids header and the standard library.
+#pragma once
+
+#include <string_view>
+
+#include "resource.h"
+
+namespace tasten {
+
+// Key codes (the Windows virtual-key codes, which the dialogs use).
+inline constexpr int kTab = 0x09;
+inline constexpr int kReturn = 0x0D;
+inline constexpr int kEscape = 0x1B;
+inline constexpr int kEnde = 0x23;
+inline constexpr int kPos1 = 0x24;
+inline constexpr int kLinks = 0x25;
+inline constexpr int kAuf = 0x26;
+inline constexpr int kRechts = 0x27;
+inline constexpr int kAb = 0x28;
+
+inline constexpr int kOk = 1;
+inline constexpr int kAbbrechen = 2;
+
+enum class Folge {
+  Zelle,  // the grid keeps the focus and (nachZeile, nachSpalte) is its current cell
+  Fokus,  // the focus is on control nachId; the dialog stays open
+  Ende,   // the dialog ends as with its button nachId (kOk or kAbbrechen)
+};
+
+// Backends that do not behave as the case says (bits): they skip it and say so.
+inline constexpr unsigned kSkript = 1;
+inline constexpr unsigned kQt = 2;
+inline constexpr unsigned kWin32 = 4;
+
+struct Fall {
+  std::string_view name;
+  int dialog;  // IDD_LASTKOLLEKTIVE or IDD_EC2
+  int fokus;   // the control with the focus
+  int zeile = 0;
+  int spalte = 0;               // for a grid: the current cell
+  std::string_view offen = {};  // typed into that cell, the editor left open
+  int taste = 0;
+  Folge folge = Folge::Zelle;
+  int nachId = 0;
+  int nachZeile = 0;
+  int nachSpalte = 0;
+  std::string_view zellText = {};  // Folge::Zelle: what the start cell then holds ("": unchecked)
+  unsigned ohne = 0;
+};
+
+inline constexpr int H = IDD_LASTKOLLEKTIVE;
+inline constexpr int C = IDD_EC2;
+inline constexpr int LF = IDC_GRID_LASTFAELLE;
+inline constexpr int EW = IDC_GRID_EINWIRKUNGEN;
+
+// clang-format off
+inline constexpr Fall kFaelle[] = {
+    // The main dialog: Return moves on as Tab does, in a grid and on every button; it never
+    // closes the dialog.
+    {"ReturnImGrid", H, LF, 1, 1, {}, kReturn, Folge::Zelle, 0, 2, 1},
+    {"TabImGrid", H, LF, 2, 1, {}, kTab, Folge::Zelle, 0, 3, 1},
+    {"TabAufDerLetztenZelle", H, LF, 5, 1, {}, kTab, Folge::Zelle, 0, 5, 1},
+    {"ReturnUebernimmtDenEditor", H, LF, 4, 1, "7", kReturn, Folge::Zelle, 0, 5, 1, "7"},
+    {"TabUebernimmtDenEditor", H, LF, 3, 1, "4", kTab, Folge::Zelle, 0, 4, 1, "4"},
+    {"ReturnAufOk", H, kOk, 0, 0, {}, kReturn, Folge::Fokus, kAbbrechen},
+    {"ReturnAufAbbrechen", H, kAbbrechen, 0, 0, {}, kReturn, Folge::Fokus, EW},
+    {"ReturnAufEinstufung", H, IDC_EINSTUFUNG, 0, 0, {}, kReturn, Folge::Fokus, IDC_KOMBINATIONEN},
+    {"TabAufEinemKnopf", H, IDC_KOMBINATIONEN, 0, 0, {}, kTab, Folge::Fokus, IDC_ALTE_DATEN},
+    // Escape cancels the dialog, but in an open cell editor it only drops the edit.
+    {"EscapeImGrid", H, EW, 1, 1, {}, kEscape, Folge::Ende, kAbbrechen},
+    {"EscapeImEditor", H, LF, 4, 1, "9", kEscape, Folge::Zelle, 0, 4, 1, "2", kSkript},
+    // The arrow keys, Home and End move the current cell; the hidden column 0 is never current.
+    {"Ab", H, EW, 1, 1, {}, kAb, Folge::Zelle, 0, 2, 1, {}, kSkript},
+    {"Auf", H, EW, 2, 2, {}, kAuf, Folge::Zelle, 0, 1, 2, {}, kSkript},
+    {"Rechts", H, EW, 1, 1, {}, kRechts, Folge::Zelle, 0, 1, 2, {}, kSkript},
+    {"LinksAnDerVerborgenenSpalte", H, EW, 1, 1, {}, kLinks, Folge::Zelle, 0, 1, 1, {}, kSkript},
+    {"Ende", H, EW, 2, 2, {}, kEnde, Folge::Zelle, 0, 2, 5, {}, kSkript},
+    {"Pos1", H, EW, 2, 5, {}, kPos1, Folge::Zelle, 0, 2, 1, {}, kSkript},
+    // A code dialog: Return moves on in a grid and presses OK anywhere else but on a button.
+    {"CodeReturnImGrid", C, IDC_EC2_FAKTOREN, 1, 4, "1.40", kReturn, Folge::Zelle, 0, 1, 5, "1.40"},
+    {"CodeReturnAufKontrollkaestchen", C, IDC_EC2_QUASI, 0, 0, {}, kReturn, Folge::Ende, kOk},
+    {"CodeTabAufOk", C, kOk, 0, 0, {}, kTab, Folge::Fokus, kAbbrechen},
+    {"CodeEscape", C, IDC_EC2_QUASI, 0, 0, {}, kEscape, Folge::Ende, kAbbrechen},
+};
+// clang-format on
+
+}  // namespace tasten
