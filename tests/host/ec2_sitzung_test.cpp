@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "platform/script/skript_dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "resource.h"
 #include "support/temp_datei.h"
 #include "support/uebergabe.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "dialogs/grid/kombi_grid.h"
+#include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "platform/script/skript_dialog.h"
-#include "platform/zeichensatz.h"
+#include "store/zeichensatz.h"
 #include "support/temp_datei.h"
 
 namespace {
