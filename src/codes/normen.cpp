@@ -26,6 +26,18 @@ std::array<std::string, kNachweisArten> LabelsTeilsicherheit() {
   return {"Ed,i(1)", "Ed,i(2)", "Ed,a", "Ed,perm", "Ed,frequ", "Ed,infr"};
 }
 
+// The check boxes of the codes with partial safety factors; SIA 162 names the quasi-permanent
+// verification its own way.
+std::array<std::string, 7> HakenTeilsicherheit(const char* quasiStaendig) {
+  return {Cp1252("Tragfähigkeitsnachweis (GK'n)"),
+          Cp1252("Tragfähigkeitsnachweis (außerg. Situation)"),
+          Cp1252(quasiStaendig),
+          Cp1252("Gebrauchstauglichkeit (häufig)"),
+          Cp1252("Gebrauchstauglichkeit (nicht häufig)"),
+          "Gebrauchstauglichkeit (selten)",
+          Cp1252("Soll gam G-inf berücksicktigt werden?")};
+}
+
 std::array<std::string, 2 + kBeiwertSlots> KopfTeilsicherheit() {
   return {"Einwir-\nkung", Cp1252("Kombinations\nlastfälle"),
           "gam G\ninf",    "gam G\nsup",
@@ -40,6 +52,7 @@ const std::array<CNormRegeln, kNormen>& Zeilen() {
        "DIN 1045",
        {"KNSW", "Regelb.", Cp1252("Rißn."), "", "", ""},
        3,
+       {"Knicksicherheitsnachweis", "Regelbemessung", Cp1252("Rißnachweis"), "", "", "", ""},
        {"Einwir-\nkung", Cp1252("Kombinations\nlastfälle"), "gamma\nRegel", Cp1252("gamma\nRiß"),
         "gamma\nKNSW", "", "", "", ""},
        3,
@@ -57,6 +70,7 @@ const std::array<CNormRegeln, kNormen>& Zeilen() {
        "DIN 1045-1",
        LabelsTeilsicherheit(),
        7,
+       HakenTeilsicherheit("Gebrauchstauglichkeit (quasi-ständig)"),
        KopfTeilsicherheit(),
        7,
        7,
@@ -79,6 +93,7 @@ const std::array<CNormRegeln, kNormen>& Zeilen() {
        "EC2",
        LabelsTeilsicherheit(),
        7,
+       HakenTeilsicherheit("Gebrauchstauglichkeit (quasi-ständig)"),
        KopfTeilsicherheit(),
        7,
        7,
@@ -102,6 +117,7 @@ const std::array<CNormRegeln, kNormen>& Zeilen() {
        "SIA 162",
        LabelsTeilsicherheit(),
        7,
+       HakenTeilsicherheit("Gebrauchstauglichkeit (ser,lang)"),
        KopfTeilsicherheit(),
        7,
        6,

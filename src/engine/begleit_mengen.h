@@ -16,7 +16,6 @@ class CBegleitMengen {
   bool Naechste();
   // The members of the current set, ascending.
   const std::vector<int>& Mitglieder() const { return m_mitglieder; }
-  const std::vector<int>& Kandidaten() const { return m_kandidaten; }
 
  private:
   std::vector<int> m_kandidaten;

@@ -77,7 +77,6 @@ class CDatenAustausch {
  public:
   CDatenAustausch(CDialogFenster& fenster, bool ausDenControls)
       : m_fenster(fenster), m_ausDenControls(ausDenControls) {}
-  bool AusDenControls() const { return m_ausDenControls; }
   // A check box and its member: a ticked box is 1, an empty one 0.
   void Haken(int id, int& wert);
 

@@ -18,7 +18,6 @@
 #include "grid/kombi_grid.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
-#include "nachweis_texte.h"
 #include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
@@ -262,7 +261,9 @@ class CBericht {
       for (int k = 0; k < 7; ++k) schalter += " " + Zahl(m_d.m_Nachweis[s][k]);
       m_aus += "<p>Nachweisschalter:" + schalter + "</p>\n";
     } else {
-      const std::vector<std::string> texte = NachweisTexte(m_d.m_Norm);
+      const CNormRegeln& regeln = Regeln(*NormAusZahl(m_d.m_Norm));
+      const std::vector<std::string> texte(regeln.hakenTexte.begin(),
+                                           regeln.hakenTexte.begin() + regeln.haken);
       m_aus +=
           "<table>\n<colgroup><col style=\"width:62%\"><col style=\"width:18%\">"
           "<col style=\"width:20%\"></colgroup>\n<thead><tr><th>Nachweis</th>"
@@ -272,7 +273,7 @@ class CBericht {
         if (m_d.m_Nachweis[s][k] <= 0) continue;
         einer = true;
         std::string kennung;
-        if (k < kNachweisArten) kennung = Regeln(*NormAusZahl(m_d.m_Norm)).labels[k];
+        if (k < kNachweisArten) kennung = regeln.labels[k];
         std::string anzahl;
         if (!kennung.empty()) {
           anzahl = Zahl(jeKennung[kennung]);

@@ -10,7 +10,6 @@
 #include "vorschrift.h"
 #include "grid/kombi_grid.h"
 #include "host/speicher.h"
-#include "nachweis_texte.h"
 #include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
@@ -100,7 +99,9 @@ void ZeigeNachweise(const CKombiDaten& d, int s) {
     Zeile(schalter);
     return;
   }
-  const std::vector<std::string> texte = NachweisTexte(d.m_Norm);
+  const CNormRegeln& regeln = Regeln(*NormAusZahl(d.m_Norm));
+  const std::vector<std::string> texte(regeln.hakenTexte.begin(),
+                                       regeln.hakenTexte.begin() + regeln.haken);
   Zeile("  Nachweise:");
   bool einer = false;
   for (size_t k = 0; k < texte.size(); ++k) {

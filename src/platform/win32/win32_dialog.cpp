@@ -20,7 +20,6 @@ class CWin32Fenster : public CDialogFenster {
   CDialog& dialog() { return m_dialog; }
   HWND hwnd() const { return m_hwnd; }
   void SetzeHwnd(HWND hwnd) { m_hwnd = hwnd; }
-  bool ImAufbau() const { return m_imAufbau; }
   void SetzeImAufbau(bool an) { m_imAufbau = an; }
   int FokusWunsch() const { return m_fokusWunsch; }
 
