@@ -1,8 +1,11 @@
 #include "host/uebergabe.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/projekt_datei.h"
+#include "host/speicher.h"
+#include "platform/meldung.h"
 
 long long ZeilenLaenge(const std::vector<const std::string*>& texte) {
   long long m = 10;
@@ -22,4 +25,26 @@ CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad) {
   }
   ergebnis.zeilenLaenge = ZeilenLaenge(ergebnis.texte);
   return ergebnis;
+}
+
+int UebergibAnHost(int* pNorm, char* puffer, int* pZeilenLaenge, int pufferGroesse,
+                   const char* pfad) {
+  *pZeilenLaenge = 0;
+  WaehleProjekt(pfad);
+  CKombiDaten& daten = Speicher();
+  const CUebergabe uebergabe = LeseUebergabe(daten, pfad);
+  if (uebergabe.status != CLeseStatus::Gelesen) return -1;
+  const long long w = uebergabe.zeilenLaenge;
+  const auto n = static_cast<long long>(uebergabe.texte.size());
+  if (w * n > pufferGroesse) {
+    plattform::Meldung("zu viele Kombinationen! Abbruch");
+    return -1;
+  }
+  *pZeilenLaenge = static_cast<int>(w);
+  for (long long i = 0; i < n; ++i) {
+    const std::string& text = *uebergabe.texte[static_cast<size_t>(i)];
+    std::memcpy(puffer + i * w, text.c_str(), text.size() + 1);
+  }
+  *pNorm = daten.m_Norm;
+  return static_cast<int>(n);
 }

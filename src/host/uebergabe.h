@@ -20,3 +20,10 @@ CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad);
 
 // Row width for texts: m = max(10, longest + 1), then (m / 10) * 10 + 10.
 long long ZeilenLaenge(const std::vector<const std::string*>& texte);
+
+// What LeseLastmixDaten does once its arguments are checked (none of the pointers is null,
+// pufferGroesse is not negative): reads the file into the module's store and copies the texts
+// into the buffer in rows of *pZeilenLaenge bytes. Returns their number, or -1 (*pZeilenLaenge
+// then 0) when the file is missing or refused or the buffer is too small (after a message).
+int UebergibAnHost(int* pNorm, char* puffer, int* pZeilenLaenge, int pufferGroesse,
+                   const char* pfad);
