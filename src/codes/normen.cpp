@@ -46,6 +46,46 @@ std::array<std::string, 2 + kBeiwertSlots> KopfTeilsicherheit() {
           "psi 2"};
 }
 
+// The row of a code with partial safety factors, as DIN 1045-1 has it.
+CNormRegeln Teilsicherheiten(CNorm norm, const char* name, const CSlotTabelle& kategorien,
+                             CBeiwerte (*grundwerte)(int, int), const CVorlagenIds& vorlage) {
+  return {norm,
+          name,
+          LabelsTeilsicherheit(),
+          7,
+          HakenTeilsicherheit("Gebrauchstauglichkeit (quasi-ständig)"),
+          KopfTeilsicherheit(),
+          7,
+          7,
+          &ArtTabelleTeilsicherheit(),
+          &kategorien,
+          grundwerte,
+          &ErzeugeMitTeilsicherheiten,
+          kTeilsicherheitWahl,
+          true,
+          false,
+          vorlage};
+}
+
+// SIA 162: accompanying terms without gam Q, psi 1 and psi 2 of 1.0 in generation; the psi 2
+// column is shown only, and the quasi-permanent verification has a name of its own.
+CNormRegeln Sia162() {
+  CNormRegeln r = Teilsicherheiten(
+      CNorm::Sia162, "SIA 162", KatTabelleSia162(), GrundwerteSia162,
+      {IDD_SIA162,
+       IDC_SIA162_FAKTOREN,
+       IDC_SIA162_KOLLEKTIVE,
+       IDC_SIA162_ERZEUGEN,
+       IDC_SIA162_GRUNDWERTE,
+       {IDC_SIA162_TRAG_GK, IDC_SIA162_TRAG_AUSSERG, IDC_SIA162_QUASI, IDC_SIA162_HAEUFIG,
+        IDC_SIA162_NICHT_HAEUFIG, IDC_SIA162_SELTEN, IDC_SIA162_GAM_G_INF}});
+  r.hakenTexte[2] = "Gebrauchstauglichkeit (ser,lang)";
+  r.gelesenSpalten = 6;
+  r.begleitMitGamma = false;
+  r.psi12Eins = true;
+  return r;
+}
+
 const std::array<CNormRegeln, kNormen>& Zeilen() {
   static const std::array<CNormRegeln, kNormen> zeilen{{
       {CNorm::Din1045,
@@ -66,75 +106,25 @@ const std::array<CNormRegeln, kNormen>& Zeilen() {
        false,
        {IDD_DIN1045, IDC_DIN1045_FAKTOREN, IDC_DIN1045_KOLLEKTIVE, IDC_DIN1045_ERZEUGEN,
         IDC_DIN1045_GRUNDWERTE, {IDC_DIN1045_KNICK, IDC_DIN1045_REGEL, IDC_DIN1045_RISS, 0, 0, 0, 0}}},
-      {CNorm::Din10451,
-       "DIN 1045-1",
-       LabelsTeilsicherheit(),
-       7,
-       HakenTeilsicherheit("Gebrauchstauglichkeit (quasi-ständig)"),
-       KopfTeilsicherheit(),
-       7,
-       7,
-       &ArtTabelleTeilsicherheit(),
-       &KatTabelleDin10451(),
-       &GrundwerteDin10451,
-       &ErzeugeMitTeilsicherheiten,
-       kTeilsicherheitWahl,
-       true,
-       false,
-       {IDD_DIN10451,
-        IDC_DIN10451_FAKTOREN,
-        IDC_DIN10451_KOLLEKTIVE,
-        IDC_DIN10451_ERZEUGEN,
-        IDC_DIN10451_GRUNDWERTE,
-        {IDC_DIN10451_TRAG_GK, IDC_DIN10451_TRAG_AUSSERG, IDC_DIN10451_QUASI, IDC_DIN10451_HAEUFIG,
-         IDC_DIN10451_NICHT_HAEUFIG, IDC_DIN10451_SELTEN, IDC_DIN10451_GAM_G_INF}}},
+      Teilsicherheiten(CNorm::Din10451, "DIN 1045-1", KatTabelleDin10451(), GrundwerteDin10451,
+                       {IDD_DIN10451,
+                        IDC_DIN10451_FAKTOREN,
+                        IDC_DIN10451_KOLLEKTIVE,
+                        IDC_DIN10451_ERZEUGEN,
+                        IDC_DIN10451_GRUNDWERTE,
+                        {IDC_DIN10451_TRAG_GK, IDC_DIN10451_TRAG_AUSSERG, IDC_DIN10451_QUASI,
+                         IDC_DIN10451_HAEUFIG, IDC_DIN10451_NICHT_HAEUFIG, IDC_DIN10451_SELTEN,
+                         IDC_DIN10451_GAM_G_INF}}),
       // EC2 has the values and the generation of DIN 1045-1.
-      {CNorm::Ec2,
-       "EC2",
-       LabelsTeilsicherheit(),
-       7,
-       HakenTeilsicherheit("Gebrauchstauglichkeit (quasi-ständig)"),
-       KopfTeilsicherheit(),
-       7,
-       7,
-       &ArtTabelleTeilsicherheit(),
-       &KatTabelleDin10451(),
-       &GrundwerteDin10451,
-       &ErzeugeMitTeilsicherheiten,
-       kTeilsicherheitWahl,
-       true,
-       false,
-       {IDD_EC2,
-        IDC_EC2_FAKTOREN,
-        IDC_EC2_KOLLEKTIVE,
-        IDC_EC2_ERZEUGEN,
-        IDC_EC2_GRUNDWERTE,
-        {IDC_EC2_TRAG_GK, IDC_EC2_TRAG_AUSSERG, IDC_EC2_QUASI, IDC_EC2_HAEUFIG,
-         IDC_EC2_NICHT_HAEUFIG, IDC_EC2_SELTEN, IDC_EC2_GAM_G_INF}}},
-      // SIA 162: accompanying terms without gam Q, psi 1 and psi 2 of 1.0 in generation; the
-      // psi 2 column is shown only.
-      {CNorm::Sia162,
-       "SIA 162",
-       LabelsTeilsicherheit(),
-       7,
-       HakenTeilsicherheit("Gebrauchstauglichkeit (ser,lang)"),
-       KopfTeilsicherheit(),
-       7,
-       6,
-       &ArtTabelleTeilsicherheit(),
-       &KatTabelleSia162(),
-       &GrundwerteSia162,
-       &ErzeugeMitTeilsicherheiten,
-       kTeilsicherheitWahl,
-       false,
-       true,
-       {IDD_SIA162,
-        IDC_SIA162_FAKTOREN,
-        IDC_SIA162_KOLLEKTIVE,
-        IDC_SIA162_ERZEUGEN,
-        IDC_SIA162_GRUNDWERTE,
-        {IDC_SIA162_TRAG_GK, IDC_SIA162_TRAG_AUSSERG, IDC_SIA162_QUASI, IDC_SIA162_HAEUFIG,
-         IDC_SIA162_NICHT_HAEUFIG, IDC_SIA162_SELTEN, IDC_SIA162_GAM_G_INF}}},
+      Teilsicherheiten(CNorm::Ec2, "EC2", KatTabelleDin10451(), GrundwerteDin10451,
+                       {IDD_EC2,
+                        IDC_EC2_FAKTOREN,
+                        IDC_EC2_KOLLEKTIVE,
+                        IDC_EC2_ERZEUGEN,
+                        IDC_EC2_GRUNDWERTE,
+                        {IDC_EC2_TRAG_GK, IDC_EC2_TRAG_AUSSERG, IDC_EC2_QUASI, IDC_EC2_HAEUFIG,
+                         IDC_EC2_NICHT_HAEUFIG, IDC_EC2_SELTEN, IDC_EC2_GAM_G_INF}}),
+      Sia162(),
   }};
   return zeilen;
 }
