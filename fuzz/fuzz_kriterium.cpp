@@ -1,7 +1,7 @@
 // Cell texts as the collective grid may hold them, through ZerlegeKriterium, PruefeKriterium and
-// the repeat test of a generation run. The input is lines: the first "s n" (system, and how many collectives the list
-// already holds), then one collective per line, "label<TAB>expression" (no TAB: the whole line
-// is the expression, with the label "KNSW").
+// the repeat test of a generation run. The input is lines: the first "s n" (system, and how many
+// collectives the list already holds), then one collective per line, "label<TAB>expression" (no
+// TAB: the whole line is the expression, with the label "KNSW").
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -32,9 +32,9 @@ void PruefeTabelle(const CSlotTabelle& t, const std::string& text) {
   Pruefe(ergebnis == erster, "lookup is not the first slot equal to the text");
   const int index = LeseGanzzahlAnfang(text);
   const std::string zelle = ZellText(t, index);
-  Pruefe(index >= 0 && index < t.anzahl ? static_cast<int>(zelle.size()) == t.breite
-                                        : zelle.empty(),
-         "cell text for an index");
+  Pruefe(
+      index >= 0 && index < t.anzahl ? static_cast<int>(zelle.size()) == t.breite : zelle.empty(),
+      "cell text for an index");
 }
 
 void PruefeLabel(const CNormRegeln& regeln, const std::string& text) {

@@ -10,9 +10,9 @@
 #include "codes/kollektiv_uebernahme.h"
 #include "codes/normen.h"
 #include "engine/lesung.h"
+#include "fuzz_hilfe.h"
 #include "grid/code_grids.h"
 #include "grid/kombi_grid.h"
-#include "fuzz_hilfe.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 

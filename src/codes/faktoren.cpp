@@ -30,8 +30,8 @@ CPsi PsiSia162(int kategorie) {
 
 // Defaults of the codes with partial safety factors. gGinfStaendig and gGsupStaendig are those
 // of class 0.
-CBeiwerte Teilsicherheitswerte(int gammaArt, int psiArt, double gGinfStaendig,
-                               double gGsupStaendig, CPsi (*psi)(int)) {
+CBeiwerte Teilsicherheitswerte(int gammaArt, int psiArt, double gGinfStaendig, double gGsupStaendig,
+                               CPsi (*psi)(int)) {
   CBeiwerte w{};
   if (gammaArt == 0) {
     w[0] = gGinfStaendig;
@@ -78,9 +78,7 @@ CBeiwerte GrundwerteSia162(int gammaArt, int psiArt) {
 
 std::string FaktorText(double wert) { return wert == 0.0 ? "---" : FormatiereFaktor(wert); }
 
-double FaktorAusText(std::string_view text) {
-  return text == "---" ? 0.0 : LeseZahlAnfang(text);
-}
+double FaktorAusText(std::string_view text) { return text == "---" ? 0.0 : LeseZahlAnfang(text); }
 
 CBeiwerte FaktorWerte(const CKombiDaten& d, const CNormRegeln& regeln, int a0, int s) {
   CBeiwerte w{};

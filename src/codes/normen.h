@@ -38,17 +38,17 @@ using CTreiber = void (*)(CErzeugungsLauf& lauf, const CNormRegeln& regeln);
 
 struct CNormRegeln {
   CNorm norm;
-  std::string name;                                  // "EC2"
-  std::array<std::string, kNachweisArten> labels;    // by kind; empty: the kind has no label
-  int haken;                                         // verification flags offered: slots 0..haken-1
-  std::array<std::string, 7> hakenTexte;             // their check boxes' texts (haken of them)
+  std::string name;                                // "EC2"
+  std::array<std::string, kNachweisArten> labels;  // by kind; empty: the kind has no label
+  int haken;                                       // verification flags offered: slots 0..haken-1
+  std::array<std::string, 7> hakenTexte;           // their check boxes' texts (haken of them)
   // The factor grid: its column headers (columns 1, 2, then one per factor slot shown), the
   // number of factor slots shown and the number taken over from it (SIA 162 shows psi 2 only).
   std::array<std::string, 2 + kBeiwertSlots> faktorKopf;
   int faktorSpalten;
   int gelesenSpalten;
-  const CSlotTabelle* artTabelle;                    // class for partial safety factors
-  const CSlotTabelle* katTabelle;                    // category for combination factors
+  const CSlotTabelle* artTabelle;                     // class for partial safety factors
+  const CSlotTabelle* katTabelle;                     // category for combination factors
   CBeiwerte (*grundwerte)(int gammaArt, int psiArt);  // the code's default factors
   CTreiber treiber;
   std::array<CBeiwertWahl, kNachweisArten> beiwertWahl;  // by kind

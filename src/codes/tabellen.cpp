@@ -6,12 +6,12 @@
 #include "store/zeichensatz.h"
 
 const CSlotTabelle& GruppenTabelle() {
-  static const CSlotTabelle t{kGruppenBreite,
-                              kGruppenSlots,
-                              {Cp1252("ständig    "), "Verk.1 add ", "Verk.2 add ", "Verk.3 add ",
-                               "Verk.4 add ", "Verk.5 add ", "Verk.1 alt ", "Verk.2 alt ",
-                               "Verk.3 alt ", "Verk.4 alt ", "Verk.5 alt ", Cp1252("außerg.Last"),
-                               "G eigenst. "}};
+  static const CSlotTabelle t{
+      kGruppenBreite,
+      kGruppenSlots,
+      {Cp1252("ständig    "), "Verk.1 add ", "Verk.2 add ", "Verk.3 add ", "Verk.4 add ",
+       "Verk.5 add ", "Verk.1 alt ", "Verk.2 alt ", "Verk.3 alt ", "Verk.4 alt ", "Verk.5 alt ",
+       Cp1252("außerg.Last"), "G eigenst. "}};
   return t;
 }
 
@@ -22,10 +22,10 @@ const CSlotTabelle& ArtTabelleDin1045() {
 }
 
 const CSlotTabelle& ArtTabelleTeilsicherheit() {
-  static const CSlotTabelle t{kArtBreite,
-                              kArtSlots,
-                              {Cp1252("ständige Einw. Gk"), Cp1252("veränd.  Einw. Qk"),
-                               "Vorspannung    Pk"}};
+  static const CSlotTabelle t{
+      kArtBreite,
+      kArtSlots,
+      {Cp1252("ständige Einw. Gk"), Cp1252("veränd.  Einw. Qk"), "Vorspannung    Pk"}};
   return t;
 }
 

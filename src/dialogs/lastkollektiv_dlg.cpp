@@ -107,8 +107,7 @@ void CLastkollektivDlg::ZeigeEinwirkungen() {
     // An index outside its table shows an empty cell and addresses no slot.
     m_gridEinw.SetzeAuswahlliste(a, 3, gruppenListe, ZellText(gruppen, d.m_Gruppe[s][a - 1]));
     m_gridEinw.SetzeAuswahlliste(a, 4, artenListe, ZellText(arten, d.m_GammaArt[s][a - 1]));
-    m_gridEinw.SetzeAuswahlliste(a, 5, kategorienListe,
-                                 ZellText(kategorien, d.m_PsiArt[s][a - 1]));
+    m_gridEinw.SetzeAuswahlliste(a, 5, kategorienListe, ZellText(kategorien, d.m_PsiArt[s][a - 1]));
   }
   m_gridEinw.SetzeAktuelleZelle(1, 1);
   if (Fenster() != nullptr) Fenster()->SetzeFokus(IDC_GRID_EINWIRKUNGEN);

@@ -12,9 +12,9 @@ class CLastkollektivDlg : public plattform::CDialog {
   // The dialog on the store, for the design code the host works with.
   CLastkollektivDlg(CKombiDaten& daten, CNorm norm);
 
-  int m_nSys;        // current system: always 0
-  int m_nAnzLf;      // the host's number of load cases
-  int m_nErgebnis;   // 1 save, 0 keep the file, -1 delete the file
+  int m_nSys;       // current system: always 0
+  int m_nAnzLf;     // the host's number of load cases
+  int m_nErgebnis;  // 1 save, 0 keep the file, -1 delete the file
   CKombiGrid m_gridLf;
   CKombiGrid m_gridEinw;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace {
 
 constexpr size_t kMaxKandidaten = 63;

@@ -1,5 +1,7 @@
 // Generating the load collectives of one verification kind: the walk over the permanent group,
 // the leading actions and their accompanying sets, with the expression text of each stored one.
+#include "engine/erzeuge_lk.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "engine/begleit_mengen.h"
 #include "engine/lesung.h"
-#include "engine/erzeuge_lk.h"
 #include "engine/varianten.h"
 #include "store/zahlen.h"
 
@@ -104,10 +105,14 @@ struct CAktion {
 
 double Wert(const CErzeugungsLauf& lauf, CPsiWahl wahl, int i) {
   switch (wahl) {
-    case CPsiWahl::Psi0: return lauf.psi0[static_cast<size_t>(i)];
-    case CPsiWahl::Psi1: return lauf.psi1[static_cast<size_t>(i)];
-    case CPsiWahl::Psi2: return lauf.psi2[static_cast<size_t>(i)];
-    case CPsiWahl::Eins: break;
+    case CPsiWahl::Psi0:
+      return lauf.psi0[static_cast<size_t>(i)];
+    case CPsiWahl::Psi1:
+      return lauf.psi1[static_cast<size_t>(i)];
+    case CPsiWahl::Psi2:
+      return lauf.psi2[static_cast<size_t>(i)];
+    case CPsiWahl::Eins:
+      break;
   }
   return 1.0;
 }
@@ -115,7 +120,8 @@ double Wert(const CErzeugungsLauf& lauf, CPsiWahl wahl, int i) {
 }  // namespace
 
 // The collectives are taken in the order of the walk; what is stored is exactly what handing
-// each of them to the run's Speichere would store. Three things keep the cost in line with what is stored:
+// each of them to the run's Speichere would store. Three things keep the cost in line with what is
+// stored:
 // - Collectives that are certain to read like one taken before in this call are not formed at
 //   all, since the store would drop them as repeats: those behind a term whose factor reads as 0
 //   (the reading ends there), and those whose only difference from an earlier one is a term whose

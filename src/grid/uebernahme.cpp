@@ -5,8 +5,7 @@
 #include "codes/faktoren.h"
 #include "grid/code_grids.h"
 
-void UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid, int n,
-                        int s) {
+void UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid, int n, int s) {
   // Columns 3.. hold the factor slots 0...
   UebernehmeFaktoren(d, regeln, s, n,
                      [&grid](int a0, int k) { return grid.LeseText(a0 + 1, k + 3); });
@@ -18,7 +17,6 @@ CKollektivUebernahme UebernehmeKollektive(CKombiDaten& d, const CNormRegeln& reg
   // Rows beyond the grid's last row do not exist and would read as empty rows, which are
   // dropped; they are not read at all.
   const int zeilen = std::clamp(d.m_NKombe[s], 0, grid.Zeilen());
-  return UebernehmeKollektivZeilen(d, regeln, s, zeilen, [&grid](int r, int spalte) {
-    return grid.LeseText(r, spalte);
-  });
+  return UebernehmeKollektivZeilen(d, regeln, s, zeilen,
+                                   [&grid](int r, int spalte) { return grid.LeseText(r, spalte); });
 }

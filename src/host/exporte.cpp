@@ -1,7 +1,6 @@
 // The functions a host program calls.
-#include "host/lastmix.h"
-
 #include "host/code_dialog_export.h"
+#include "host/lastmix.h"
 #include "host/lastmix_app.h"
 #include "host/lastmix_export.h"
 #include "host/uebergabe.h"

@@ -45,8 +45,9 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
         }
       }
       if (!verworfen && nLf != daten.m_NLf[0]) {
-        plattform::Meldung(Cp1252("Sie haben Anzahl der Lastfälle geändert!\n"
-                                  "Sie müssen die Kombinationen neu bilden !"));
+        plattform::Meldung(
+            Cp1252("Sie haben Anzahl der Lastfälle geändert!\n"
+                   "Sie müssen die Kombinationen neu bilden !"));
       }
       break;
     }

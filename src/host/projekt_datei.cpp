@@ -5,8 +5,8 @@
 
 #include "platform/datei_schreiber.h"
 #include "platform/meldung.h"
-#include "store/zeichensatz.h"
 #include "store/datei_zugriff.h"
+#include "store/zeichensatz.h"
 
 CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt& inhalt) {
   inhalt = CDateiInhalt();

@@ -15,7 +15,8 @@ std::string& LetzterPfad() {
 // The same file under any spelling of its path.
 std::string Schluessel(const char* pfad) {
   std::error_code fehler;
-  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(pfad, fehler), fehler);
+  std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(pfad, fehler), fehler);
   return fehler ? std::string(pfad) : p.string();
 }
 

@@ -55,7 +55,11 @@ std::string Cp1252(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     auto b = static_cast<unsigned char>(utf8[i]);
-    int laenge = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    int laenge = b < 0x80           ? 1
+                 : (b >> 5) == 0x6  ? 2
+                 : (b >> 4) == 0xE  ? 3
+                 : (b >> 3) == 0x1E ? 4
+                                    : 0;
     char32_t z = 0;
     bool gueltig = laenge > 0 && i + static_cast<size_t>(laenge) <= utf8.size();
     if (gueltig) {

@@ -45,7 +45,9 @@ TEST(Tabellen, GruppenListeUndArten) {
   EXPECT_EQ(liste[0], Cp1252("ständig    "));
   EXPECT_EQ(liste[1], "Verk.1 add ");
   EXPECT_EQ(liste[10], "Verk.5 alt ");
-  EXPECT_EQ(liste[11], "au\xDF" "erg.Last");
+  EXPECT_EQ(liste[11],
+            "au\xDF"
+            "erg.Last");
   EXPECT_EQ(liste[12], "G eigenst. ");
   for (const auto& eintrag : liste) EXPECT_EQ(eintrag.size(), 11u);
   for (int i = 0; i < 13; ++i) EXPECT_EQ(SucheSlot(GruppenTabelle(), liste[i]), i);
@@ -68,24 +70,23 @@ TEST_P(TabellenSuche, FindetDenErstenGleichenSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, TabellenSuche,
-    testing::Values(
-        Suche{"Din1045ArtBlank", 0, 'a', std::string(17, ' '), 0},
-        Suche{"Din1045ArtText", 0, 'a', Cp1252("ständige Einw. Gk"), -1},
-        Suche{"ArtGk", 1, 'a', Cp1252("ständige Einw. Gk"), 0},
-        Suche{"ArtQk", 2, 'a', Cp1252("veränd.  Einw. Qk"), 1},
-        Suche{"ArtPk", 3, 'a', "Vorspannung    Pk", 2},
-        Suche{"Din1045KatBlank", 0, 'k', std::string(22, ' '), 5},
-        Suche{"Din1045Temperatur", 0, 'k', "Temperatureinwirkungen", 2},
-        Suche{"Ec2Temperatur", 2, 'k', "Temperatureinwirkungen", 7},
-        Suche{"Sia162Temperatur", 3, 'k', "Temperatureinwirkungen", 7},
-        Suche{"WindOhneBlanks", 1, 'k', "Windlasten", -1},
-        Suche{"WindKlein", 1, 'k', "windlasten            ", -1},
-        Suche{"Wind", 1, 'k', "Windlasten            ", 4},
-        Suche{"Sia162KatAB", 3, 'k', "Nutzlast Kat. A, B, F ", 1},
-        Suche{"Din10451KatABVonSia", 1, 'k', "Nutzlast Kat. A, B, F ", -1},
-        Suche{"Din1045SonderlastenVonDin10451", 1, 'k', "Sonderlasten(Anprall) ", -1},
-        Suche{"SchneeUeber", 1, 'k', Cp1252("Schnee über   NN +1000"), 6},
-        Suche{"Leer", 1, 'k', "", -1}),
+    testing::Values(Suche{"Din1045ArtBlank", 0, 'a', std::string(17, ' '), 0},
+                    Suche{"Din1045ArtText", 0, 'a', Cp1252("ständige Einw. Gk"), -1},
+                    Suche{"ArtGk", 1, 'a', Cp1252("ständige Einw. Gk"), 0},
+                    Suche{"ArtQk", 2, 'a', Cp1252("veränd.  Einw. Qk"), 1},
+                    Suche{"ArtPk", 3, 'a', "Vorspannung    Pk", 2},
+                    Suche{"Din1045KatBlank", 0, 'k', std::string(22, ' '), 5},
+                    Suche{"Din1045Temperatur", 0, 'k', "Temperatureinwirkungen", 2},
+                    Suche{"Ec2Temperatur", 2, 'k', "Temperatureinwirkungen", 7},
+                    Suche{"Sia162Temperatur", 3, 'k', "Temperatureinwirkungen", 7},
+                    Suche{"WindOhneBlanks", 1, 'k', "Windlasten", -1},
+                    Suche{"WindKlein", 1, 'k', "windlasten            ", -1},
+                    Suche{"Wind", 1, 'k', "Windlasten            ", 4},
+                    Suche{"Sia162KatAB", 3, 'k', "Nutzlast Kat. A, B, F ", 1},
+                    Suche{"Din10451KatABVonSia", 1, 'k', "Nutzlast Kat. A, B, F ", -1},
+                    Suche{"Din1045SonderlastenVonDin10451", 1, 'k', "Sonderlasten(Anprall) ", -1},
+                    Suche{"SchneeUeber", 1, 'k', Cp1252("Schnee über   NN +1000"), 6},
+                    Suche{"Leer", 1, 'k', "", -1}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Tabellen, Din1045ZeigtKeineArtUndFuenfKategorien) {

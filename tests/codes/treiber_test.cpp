@@ -1,4 +1,6 @@
 // The per-code drivers: which requests they make, in which order, with which factors.
+#include "codes/treiber.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 
 #include "../engine/test_system.h"
 #include "codes/normen.h"
-#include "codes/treiber.h"
 #include "store/kombi_daten.h"
 #include "store/zeichensatz.h"
 
@@ -32,7 +33,9 @@ std::unique_ptr<CKombiDaten> System(int norm) {
 }
 
 // Generates system 0 by the rules of the store's code.
-CErzeugung Erzeuge(CKombiDaten& d) { return ErzeugeSystem(d, Regeln(static_cast<CNorm>(d.m_Norm)), 0); }
+CErzeugung Erzeuge(CKombiDaten& d) {
+  return ErzeugeSystem(d, Regeln(static_cast<CNorm>(d.m_Norm)), 0);
+}
 
 void Kreuze(CKombiDaten& d, std::vector<int> arten) {
   for (int k : arten) d.m_Nachweis[0][k] = 1;

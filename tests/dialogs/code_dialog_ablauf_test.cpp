@@ -9,12 +9,12 @@
 #include "codes/normen.h"
 #include "codes/treiber.h"
 #include "grid/code_grids.h"
-#include "grid/kombi_grid.h"
 #include "grid/grid_protokoll.h"
+#include "grid/kombi_grid.h"
 #include "platform/script/skript_meldung.h"
-#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
 #include "support/ec2_beispiel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The engine against the literal reference (referenz/literal.h): every collective of the walk
-// written out, read by the reading rule, and compared with every collective stored before it. The engine
-// leaves out collectives, forms readings without texts and finds repeats through buckets; what
-// it stores must be the same list, byte for byte, on many small systems of every code with
+// written out, read by the reading rule, and compared with every collective stored before it. The
+// engine leaves out collectives, forms readings without texts and finds repeats through buckets;
+// what it stores must be the same list, byte for byte, on many small systems of every code with
 // factors of 0, of at most 0.01, near each other, negative and half-way between two hundredths.
 #include <gtest/gtest.h>
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct CFall {
   const char* name;
   std::string gespeichert, gespeichertesLabel;

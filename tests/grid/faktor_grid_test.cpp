@@ -8,9 +8,9 @@
 #include "grid/code_grids.h"
 #include "grid/kombi_grid.h"
 #include "grid_protokoll.h"
-#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

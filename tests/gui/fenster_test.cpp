@@ -13,8 +13,8 @@
 #include "platform/qt/qt_text.h"
 #include "platform/rc_vorlage.h"
 #include "platform/vorlagen.h"
-#include "store/zeichensatz.h"
 #include "resource.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "grid/kombi_grid.h"
 #include "gui/qt_probe.h"
 #include "platform/qt/qt_grid.h"
-#include "store/zeichensatz.h"
 #include "resource.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

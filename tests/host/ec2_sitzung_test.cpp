@@ -10,8 +10,8 @@
 #include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "platform/script/skript_dialog.h"
-#include "store/zeichensatz.h"
 #include "resource.h"
+#include "store/zeichensatz.h"
 #include "support/temp_datei.h"
 #include "support/uebergabe.h"
 

@@ -10,11 +10,11 @@
 #include "host/lastmix.h"
 #include "host/speicher.h"
 #include "platform/script/skript_dialog.h"
-#include "store/zeichensatz.h"
 #include "resource.h"
 #include "store/datei.h"
-#include "support/gespeichert.h"
+#include "store/zeichensatz.h"
 #include "support/ec2_beispiel.h"
+#include "support/gespeichert.h"
 #include "support/temp_datei.h"
 
 namespace {
@@ -110,17 +110,17 @@ TEST_F(LastmixDialog, OhneDateiUndAlteDatenBehaltenEntstehtKeineDatei) {
   EXPECT_EQ(Lastmix(CSkript().Klicke(IDC_ALTE_DATEN), 3, norm), 0);
   EXPECT_FALSE(DateiDa());
   // No load cases yet: the message of the action grid only (3 load cases from the host).
-  EXPECT_EQ(Meldungen(),
-            std::vector<std::string>{"Sie haben in diesem System keine Einwirkungsnummern vergeben"});
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{
+                             "Sie haben in diesem System keine Einwirkungsnummern vergeben"});
   EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen), 3, norm), -1);  // nothing to delete
   EXPECT_FALSE(DateiDa());
 }
 
 TEST_F(LastmixDialog, GeaenderteNormJaUndNein) {
   Datei(kEc2Datei);
-  const std::string frage =
-      Cp1252("Sie haben die Bemessungsvorschrift geändert!\nSollen diese geändert werden ?\n"
-             "Wenn nein: werden die vorhanden Daten gelöscht ");
+  const std::string frage = Cp1252(
+      "Sie haben die Bemessungsvorschrift geändert!\nSollen diese geändert werden ?\n"
+      "Wenn nein: werden die vorhanden Daten gelöscht ");
   {
     int norm = 1;
     EXPECT_EQ(Lastmix(CSkript().Antworte(Antwort::Ja), 5, norm, 1), -1);  // check only
@@ -138,7 +138,8 @@ TEST_F(LastmixDialog, GeaenderteNormJaUndNein) {
         .Klicke(IDC_ALTE_DATEN);
     EXPECT_EQ(Lastmix(std::move(skript), 5, norm), 3 * 0);
     EXPECT_EQ(norm, 1);  // the host's code stays
-    EXPECT_EQ(hauptTitel, Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\nDIN 1045-1"));
+    EXPECT_EQ(hauptTitel,
+              Cp1252("Zusammenstellen der\nEinwirkungskombinationen gemäß\nDIN 1045-1"));
     // The data of the other code are gone from the store; the file is as it was.
     EXPECT_EQ(Speicher().m_NEinw[0], 0);
     EXPECT_EQ(Datei(), kEc2Datei);
@@ -154,9 +155,9 @@ TEST_F(LastmixDialog, GeaenderteLastfallzahl) {
   skript.Pruefe([&](CSkriptFenster& f) { zeilen = f.Grid(IDC_GRID_LASTFAELLE)->Zeilen(); })
       .Klicke(IDC_ALTE_DATEN);
   EXPECT_EQ(Lastmix(std::move(skript), 7, norm), 0);
-  EXPECT_EQ(Meldungen(), std::vector<std::string>{Cp1252(
-                             "Sie haben Anzahl der Lastfälle geändert!\nSie müssen die "
-                             "Kombinationen neu bilden !")});
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{
+                             Cp1252("Sie haben Anzahl der Lastfälle geändert!\nSie müssen die "
+                                    "Kombinationen neu bilden !")});
   EXPECT_EQ(zeilen, 7);
 }
 
@@ -367,10 +368,11 @@ TEST_F(LastmixDialog, Sia162ReichtDieGesperrtenHakenDurch) {
   bool gesperrt = false;
   int haken = -1;
   CSkript skript;
-  skript.Pruefe([&](CSkriptFenster& f) {
-           gesperrt = !f.Aktiviert(IDC_SIA162_HAEUFIG) && !f.Aktiviert(IDC_SIA162_SELTEN);
-           haken = f.Haken(IDC_SIA162_HAEUFIG);
-         })
+  skript
+      .Pruefe([&](CSkriptFenster& f) {
+        gesperrt = !f.Aktiviert(IDC_SIA162_HAEUFIG) && !f.Aktiviert(IDC_SIA162_SELTEN);
+        haken = f.Haken(IDC_SIA162_HAEUFIG);
+      })
       .Haken(IDC_SIA162_HAEUFIG, false)  // cannot be changed
       .Haken(IDC_SIA162_TRAG_GK, true)
       .Klicke(kIdOk);

@@ -29,9 +29,9 @@ TEST(Meldung, SkriptZeichnetAufUndAntwortet) {
 TEST(Meldung, KonsoleSchreibtEineZeileInUtf8) {
   plattform::CKonsolenMeldung konsole(Antwort::Ja);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(konsole.Zeige(Cp1252("Sie haben Anzahl der Lastfälle geändert!\nSie müssen"),
-                          Knoepfe::Ok),
-            Antwort::Ok);
+  EXPECT_EQ(
+      konsole.Zeige(Cp1252("Sie haben Anzahl der Lastfälle geändert!\nSie müssen"), Knoepfe::Ok),
+      Antwort::Ok);
   EXPECT_EQ(konsole.Zeige("Frage ", Knoepfe::JaNein), Antwort::Ja);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Sie haben Anzahl der Lastfälle geändert! Sie müssen\nFrage\n");
@@ -48,7 +48,10 @@ TEST(Zeichensatz, Windows1252UndUtf8) {
   for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
   EXPECT_EQ(Cp1252(Utf8(alle)), alle);
   // Bytes that are not UTF-8 are taken as they are.
-  EXPECT_EQ(Cp1252("a\xFF" "b"), "a\xFF" "b");
+  EXPECT_EQ(Cp1252("a\xFF"
+                   "b"),
+            "a\xFF"
+            "b");
 }
 
 }  // namespace

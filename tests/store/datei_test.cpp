@@ -218,9 +218,12 @@ TEST(Datei, WindowsZeilenendenUndZusaetzlicheLeerzeichen) {
   std::string text = Geschrieben(*d);
   std::string crlf;
   for (char c : text) {
-    if (c == '\n') crlf += "\r\n";
-    else if (c == ' ') crlf += " \t ";
-    else crlf += c;
+    if (c == '\n')
+      crlf += "\r\n";
+    else if (c == ' ')
+      crlf += " \t ";
+    else
+      crlf += c;
   }
   auto gelesen = NeuerSpeicher();
   EXPECT_EQ(Gelesen(*gelesen, crlf), 14);
@@ -232,8 +235,8 @@ TEST(Datei, WindowsZeilenendenUndZusaetzlicheLeerzeichen) {
 class DeutschesZahlenformat {
  public:
   DeutschesZahlenformat() {
-    std::string befehl = "localedef -i de_DE -f UTF-8 " + m_ordner.Datei("de_DE.UTF-8") +
-                         " >/dev/null 2>&1";
+    std::string befehl =
+        "localedef -i de_DE -f UTF-8 " + m_ordner.Datei("de_DE.UTF-8") + " >/dev/null 2>&1";
     if (std::system(befehl.c_str()) != 0) return;
     const char* alt = std::getenv("LOCPATH");
     m_altLocpath = alt ? alt : "";
@@ -244,8 +247,10 @@ class DeutschesZahlenformat {
   }
   ~DeutschesZahlenformat() {
     std::setlocale(LC_NUMERIC, m_alt.c_str());
-    if (m_hatteLocpath) setenv("LOCPATH", m_altLocpath.c_str(), 1);
-    else unsetenv("LOCPATH");
+    if (m_hatteLocpath)
+      setenv("LOCPATH", m_altLocpath.c_str(), 1);
+    else
+      unsetenv("LOCPATH");
   }
   bool aktiv() const { return m_aktiv; }
 
@@ -307,20 +312,20 @@ const std::string kKoerper = " 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n 1 1 1 1 1 1 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AbgelehnteDateiTest,
-    testing::Values(
-        AbgelehnteDatei{"ZuVieleLastfaelle", " 1\n 41 1 0\n"},
-        AbgelehnteDatei{"ZuVieleEinwirkungen", " 1\n 2 41 0\n"},
-        AbgelehnteDatei{"NegativeLastfaelle", " 1\n -1 0 0\n"},
-        AbgelehnteDatei{"NegativeEinwirkungen", " 1\n 0 0 0\n 0 -2 0\n"},
-        AbgelehnteDatei{"ZuVieleKombinationen", " 1\n 1 1 0\n" + kKoerper + " 1501\n"},
-        AbgelehnteDatei{"NegativeKombinationen", " 1\n 1 1 0\n" + kKoerper + " -1\n"},
-        AbgelehnteDatei{"NormKeineZahl", " EC2\n 0 0 0\n"},
-        AbgelehnteDatei{"ZaehlerKeineZahl", " 1\n 3 x 0\n"},
-        AbgelehnteDatei{"RealKeineZahl", " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
-                                         " 1,35 1 1 1 1 1 1\n 0\n"},
-        AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
-        AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"},
-        AbgelehnteDatei{"NachAllenTextenAmLetztenFaktor", AbgelehntAmLetztenFaktor()}),
+    testing::Values(AbgelehnteDatei{"ZuVieleLastfaelle", " 1\n 41 1 0\n"},
+                    AbgelehnteDatei{"ZuVieleEinwirkungen", " 1\n 2 41 0\n"},
+                    AbgelehnteDatei{"NegativeLastfaelle", " 1\n -1 0 0\n"},
+                    AbgelehnteDatei{"NegativeEinwirkungen", " 1\n 0 0 0\n 0 -2 0\n"},
+                    AbgelehnteDatei{"ZuVieleKombinationen", " 1\n 1 1 0\n" + kKoerper + " 1501\n"},
+                    AbgelehnteDatei{"NegativeKombinationen", " 1\n 1 1 0\n" + kKoerper + " -1\n"},
+                    AbgelehnteDatei{"NormKeineZahl", " EC2\n 0 0 0\n"},
+                    AbgelehnteDatei{"ZaehlerKeineZahl", " 1\n 3 x 0\n"},
+                    AbgelehnteDatei{"RealKeineZahl",
+                                    " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
+                                    " 1,35 1 1 1 1 1 1\n 0\n"},
+                    AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
+                    AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"},
+                    AbgelehnteDatei{"NachAllenTextenAmLetztenFaktor", AbgelehntAmLetztenFaktor()}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {

@@ -46,14 +46,15 @@ TEST_P(BildeLfListenTest, LeitetDieLastfalltexteAb) {
   for (int s : {0, 2, 3}) EXPECT_TRUE(d->m_EinwLfText[s][0].empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, BildeLfListenTest,
-    testing::Values(LfListenFall{"Gemischt", {2, 1, 2}, 2, {"2", "1,3"}},
-                    LfListenFall{"NurDritte", {3, 3, 3}, 3, {"", "", "1,2,3"}},
-                    LfListenFall{"NullIstKeine", {0, 1, 0, 1}, 1, {"2,4"}},
-                    LfListenFall{"Zweistellig", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, 2,
-                                 {"1,2,3,4,5,6,7,8,9,10,12", "11"}}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, BildeLfListenTest,
+                         testing::Values(LfListenFall{"Gemischt", {2, 1, 2}, 2, {"2", "1,3"}},
+                                         LfListenFall{"NurDritte", {3, 3, 3}, 3, {"", "", "1,2,3"}},
+                                         LfListenFall{"NullIstKeine", {0, 1, 0, 1}, 1, {"2,4"}},
+                                         LfListenFall{"Zweistellig",
+                                                      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1},
+                                                      2,
+                                                      {"1,2,3,4,5,6,7,8,9,10,12", "11"}}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(KombiDaten, BildeLfListenLaesstTexteHinterDenEinwirkungenStehen) {
   auto d = std::make_unique<CKombiDaten>();

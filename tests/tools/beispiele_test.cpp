@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/lesung.h"
-#include "store/zeichensatz.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
 #include "support/gespeichert.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"

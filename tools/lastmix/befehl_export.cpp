@@ -7,9 +7,9 @@
 #include "codes/normen.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
-#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 // message is printed on stderr. With --dry-run what OK would save is printed instead of written.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <memory>
 
 #include "befehle.h"
 #include "codes/erzeugen.h"
@@ -18,9 +17,9 @@
 #include "host/uebergabe.h"
 #include "kollektiv_liste.h"
 #include "platform/meldung.h"
-#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
 
 int LeseDateiInSpeicher(const std::string& pfad) {
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
@@ -52,13 +51,13 @@ std::string Links(std::string text, size_t breite) {
 
 // How the generation ended, as the command reports it.
 enum class CAusgang {
-  KeineDatei,       // no readable file at the path
-  Abgelehnt,        // the file holds no valid data (the reading has said why)
-  NormUnbekannt,    // the stored code is none of 0..3
-  NichtsErzeugt,    // something stands in the way of generation
-  ZeilenAbgelehnt,  // the generated rows were refused by the take-over
-  NichtGeschrieben, // the file could not be written (the old file is as it was)
-  Gespeichert,      // saved (dry run: the store holds what would have been saved)
+  KeineDatei,        // no readable file at the path
+  Abgelehnt,         // the file holds no valid data (the reading has said why)
+  NormUnbekannt,     // the stored code is none of 0..3
+  NichtsErzeugt,     // something stands in the way of generation
+  ZeilenAbgelehnt,   // the generated rows were refused by the take-over
+  NichtGeschrieben,  // the file could not be written (the old file is as it was)
+  Gespeichert,       // saved (dry run: the store holds what would have been saved)
 };
 
 int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
@@ -117,7 +116,7 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
   if (ergebnis.uebernahme.grenzeErreicht) plattform::Meldung(MeldungGrenze());
   if (!speichern) return CAusgang::Gespeichert;
   return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
-                                                     : CAusgang::Gespeichert;
+                                                    : CAusgang::Gespeichert;
 }
 
 // What the dry run prints: the count first, then the count per verification label, then the list.

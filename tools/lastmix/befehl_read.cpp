@@ -14,8 +14,7 @@ int BefehlRead(const std::vector<std::string>& argumente) {
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
   switch (uebergabe.status) {
     case CLeseStatus::KeineDatei:
-      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n",
-                   pfad.c_str());
+      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
       return kExitKeineDatei;
     case CLeseStatus::Abgelehnt:
       return kExitAbgelehnt;

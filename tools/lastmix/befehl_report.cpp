@@ -14,13 +14,13 @@
 #include "codes/normen.h"
 #include "codes/tabellen.h"
 #include "grid/code_grids.h"
-#include "vorschrift.h"
 #include "grid/kombi_grid.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
-#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
+#include "vorschrift.h"
 
 namespace {
 
@@ -203,11 +203,9 @@ class CBericht {
         "</th><th>Gruppe</th><th>Teilsicherheitsbeiwerte für</th>"
         "<th>Kombinationsbeiwerte für</th></tr></thead>\n<tbody>\n";
     for (int a = 1; a <= nEinw; ++a) {
-      const std::string gruppe =
-          ZellText(GruppenTabelle(), m_d.m_Gruppe[s][a - 1]);
+      const std::string gruppe = ZellText(GruppenTabelle(), m_d.m_Gruppe[s][a - 1]);
       const std::string art = ZellText(*regeln.artTabelle, m_d.m_GammaArt[s][a - 1]);
-      const std::string kat =
-          ZellText(*regeln.katTabelle, m_d.m_PsiArt[s][a - 1]);
+      const std::string kat = ZellText(*regeln.katTabelle, m_d.m_PsiArt[s][a - 1]);
       m_aus += "<tr><td class=\"zahl\">" + Zahl(a) + "</td><td>" +
                Html(m_d.m_EinwLfText[s][a - 1]) + "</td><td>" + Html(OhneEndblanks(gruppe)) +
                "</td><td>" + Html(OhneEndblanks(art)) + "</td><td>" + Html(OhneEndblanks(kat)) +

@@ -7,12 +7,12 @@
 #include "codes/normen.h"
 #include "codes/tabellen.h"
 #include "grid/code_grids.h"
-#include "vorschrift.h"
 #include "grid/kombi_grid.h"
 #include "host/speicher.h"
-#include "store/zeichensatz.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
+#include "vorschrift.h"
 
 namespace {
 
@@ -55,17 +55,16 @@ void ZeigeEinwirkungen(CKombiDaten& d, int s) {
   Zeile("  Einwirkungen: " + FormatiereGanzzahl(nEinw) +
         (d.m_BeiwertGesetzt[s] == 1 ? ", Beiwerte gesetzt" : ", Grundwerte der Vorschrift"));
   if (nEinw == 0) return;
-    const CNormRegeln& regeln = TabellenRegeln(d.m_Norm);
+  const CNormRegeln& regeln = TabellenRegeln(d.m_Norm);
 
   Zeile("    Nr  " + Links(Cp1252("Lastfälle"), 12) + Links("Gruppe", 13) +
         Links("Teilsicherheit", 19) + "Kombination");
   for (int a = 1; a <= nEinw; ++a) {
-    Zeile(OhneEndblanks(
-        "    " + Rechts(FormatiereGanzzahl(a), 2) + "  " + Links(d.m_EinwLfText[s][a - 1], 11) +
-        " " +
-        Links(ZellText(GruppenTabelle(), d.m_Gruppe[s][a - 1]), 13) +
-        Links(ZellText(*regeln.artTabelle, d.m_GammaArt[s][a - 1]), 19) +
-        ZellText(*regeln.katTabelle, d.m_PsiArt[s][a - 1])));
+    Zeile(OhneEndblanks("    " + Rechts(FormatiereGanzzahl(a), 2) + "  " +
+                        Links(d.m_EinwLfText[s][a - 1], 11) + " " +
+                        Links(ZellText(GruppenTabelle(), d.m_Gruppe[s][a - 1]), 13) +
+                        Links(ZellText(*regeln.artTabelle, d.m_GammaArt[s][a - 1]), 19) +
+                        ZellText(*regeln.katTabelle, d.m_PsiArt[s][a - 1])));
   }
 
   // The factors as the factor grid shows them; a code without rules has none to show.
