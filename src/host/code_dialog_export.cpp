@@ -7,7 +7,7 @@
 #include "host/speicher.h"
 #include "platform/dialog.h"
 
-CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad, bool speichern) {
+CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   using Status = CCodeDialogAusgang::Status;
   CCodeDialogAusgang ausgang;
   if (pfad == nullptr) return ausgang;
@@ -25,7 +25,6 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad, bool speichern) {
       break;
   }
   ausgang.gelesen = inhalt.summe;
-  ausgang.vorher = inhalt.koerper[0] ? daten.m_NKombe[0] : 0;
   const auto norm = NormAusZahl(daten.m_Norm);
   if (!norm) {
     ausgang.status = Status::NormUnbekannt;
@@ -33,10 +32,6 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad, bool speichern) {
   }
   if (FuehreNormDialog(daten, *norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
-    return ausgang;
-  }
-  if (!speichern) {
-    ausgang.status = Status::Gespeichert;
     return ausgang;
   }
   const int geschrieben = SpeichereProjektDatei(daten, pfad);
