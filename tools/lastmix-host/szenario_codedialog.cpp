@@ -56,8 +56,15 @@ void SzenarioCodeDialog(CUmgebung& u) {
           Pruefe(t.FokusId(d) == IDOK, "der erste Fokus liegt nicht auf OK");
           t.Haken(d, IDC_EC2_TRAG_GK, true);
           t.Haken(d, IDC_EC2_HAEUFIG, true);
+          // The grid shows the file's collectives until the generation has replaced them: wait
+          // for the frequent ones, which the file does not hold.
           t.Klicke(d, IDC_EC2_ERZEUGEN);
-          t.WarteBis([&] { return t.Groesse(kol).first > 1; }, "erzeugte Kollektive");
+          t.WarteBis(
+              [&] {
+                const int n = t.Groesse(kol).first;
+                return n > 1 && t.Zelle(kol, n, 2) == L"Ed,perm";
+              },
+              "erzeugte Kollektive");
           erzeugt = t.Groesse(kol).first;
           for (int z = 1; z <= erzeugt; ++z) zeilen.push_back(t.Zelle(kol, z, 3));
           // The last row lies below the visible part: the user scrolls to it.
