@@ -143,7 +143,7 @@ TEST_F(GridAnsicht, AuswahllisteGibtDenGewaehltenEintragByteFuerByteZurueck) {
       });
 }
 
-TEST_F(GridAnsicht, TabWandertDurchDieZeileUndDannInDieNaechste) {
+TEST_F(GridAnsicht, TabWandertDurchDieZeileDannInDieNaechsteUndAmEndeHinaus) {
   Laufe(
       [](CKombiGrid& g) {
         Raster(g, 2, 3);
@@ -165,9 +165,10 @@ TEST_F(GridAnsicht, TabWandertDurchDieZeileUndDannInDieNaechste) {
         EXPECT_EQ(aktuell(), std::make_pair(1, 3));
         guihilfe::Taste(Qt::Key_Tab);
         guihilfe::Taste(Qt::Key_Tab);
-        guihilfe::Taste(Qt::Key_Tab);  // the last cell: it stays
         EXPECT_EQ(aktuell(), std::make_pair(2, 3));
-        EXPECT_EQ(f.Fokus(), IDC_GRID_EINWIRKUNGEN);
+        guihilfe::Taste(Qt::Key_Tab);  // the last cell: Tab leaves the grid, the cell stays
+        EXPECT_EQ(aktuell(), std::make_pair(2, 3));
+        EXPECT_EQ(f.Fokus(), IDC_GRID_LASTFAELLE);
       });
 }
 

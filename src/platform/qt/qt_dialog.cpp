@@ -302,10 +302,10 @@ bool CQtFenster::DialogTaste(const CTastenNachricht& nachricht) {
   if (nachricht.art != CTastenNachricht::Art::Gedrueckt) return true;
   CQtGrid* grid = Grid(nachricht.fokus);
   if (taste == kTasteTab) {
-    // A grid takes Tab for its own navigation while it has the focus.
-    if (grid != nullptr) {
-      grid->NaechsteZelle(m_rueckwaerts);
-    } else {
+    // A grid takes Tab for its own navigation while it has the focus; at its last cell (its
+    // first, backwards), and with Ctrl anywhere, Tab leaves it.
+    if (grid == nullptr || m_strg || !grid->NaechsteZelle(m_rueckwaerts)) {
+      if (grid != nullptr) grid->UebernimmEditor(*grid->Grid());
       NaechstesElement(m_rueckwaerts);
     }
     return true;
@@ -361,11 +361,15 @@ bool CQtFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
                                           : CTastenNachricht::Art::Losgelassen;
   nachricht.taste = TastenKode(taste->key());
   nachricht.fokus = Fokus();
+  if ((taste->modifiers() & Qt::ShiftModifier) != 0) nachricht.zusatz |= kZusatzUmschalt;
+  if ((taste->modifiers() & Qt::ControlModifier) != 0) nachricht.zusatz |= kZusatzStrg;
   m_rueckwaerts = taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier) != 0;
+  m_strg = (taste->modifiers() & Qt::ControlModifier) != 0;
   QPointer<CQtFenster> selbst(this);
   const bool benutzt = m_dialog.PreTranslateMessage(nachricht);
   if (selbst == nullptr) return true;
   m_rueckwaerts = false;
+  m_strg = false;
   PruefeEnde();
   return benutzt;
 }

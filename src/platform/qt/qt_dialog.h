@@ -85,6 +85,7 @@ class CQtFenster : public QDialog, public CDialogFenster {
   int m_fokus = 0;             // the control last given the focus
   bool m_laeuft = false;       // inside the modal loop
   bool m_rueckwaerts = false;  // the key being pre-translated is Shift+Tab
+  bool m_strg = false;         // Ctrl is held with the key being pre-translated
   // The key message seen last, to know it again when Qt passes it on to a cell's editor or up to
   // a parent: the dialog sees each message once.
   const QEvent* m_letzteTaste = nullptr;
