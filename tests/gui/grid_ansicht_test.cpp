@@ -211,3 +211,31 @@ TEST_F(GridAnsicht, NachDemLaufBleibtKeinEditorZurueck) {
 }
 
 }  // namespace
+
+namespace {
+
+// Refilling a grid (as every button of the dialogs does) keeps the header's font: each fill
+// switches the header style off and on again.
+TEST_F(GridAnsicht, DieKopfschriftBleibtBeimNeuFuellen) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 2, 2);
+        g.SetzeText(0, 1, "Kombinationsbeiwerte für");
+      },
+      [this](CQtFenster& f) {
+        QHeaderView* kopf = Tabelle(f)->horizontalHeader();
+        QApplication::processEvents();
+        const QFont vorher = kopf->font();
+        const int breite = kopf->fontMetrics().horizontalAdvance("Kombinationsbeiwerte");
+        for (int runde = 0; runde < 3; ++runde) {
+          Raster(m_grid, 2, 2);
+          m_grid.SetzeText(0, 1, "Kombinationsbeiwerte für");
+          QApplication::processEvents();
+        }
+        EXPECT_EQ(kopf->font().pixelSize(), vorher.pixelSize());
+        EXPECT_EQ(kopf->font().pointSizeF(), vorher.pointSizeF());
+        EXPECT_EQ(kopf->fontMetrics().horizontalAdvance("Kombinationsbeiwerte"), breite);
+      });
+}
+
+}  // namespace

@@ -350,8 +350,13 @@ void CQtGrid::ZeigeMasse() {
                                         "QHeaderView::section { border: none; padding: 0px 2px; "
                                         "background-color: palette(button); }")
                                   : QString();
-  if (horizontalHeader()->styleSheet() != stil) horizontalHeader()->setStyleSheet(stil);
-  if (verticalHeader()->styleSheet() != stil) verticalHeader()->setStyleSheet(stil);
+  // A style sheet taken away leaves the application's font on a header instead of the grid's,
+  // one size larger: the grid's font is given again after every change.
+  for (QHeaderView* kopf : {horizontalHeader(), verticalHeader()}) {
+    if (kopf->styleSheet() == stil) continue;
+    kopf->setStyleSheet(stil);
+    kopf->setFont(font());
+  }
   m_zeigt = zeigte;
 }
 
