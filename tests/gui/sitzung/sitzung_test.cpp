@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -130,6 +131,9 @@ void Plane(const sitzung::Schritt& s, size_t nummer) {
     case sitzung::Art::Text:
       pruefe("Text", [id, text](QWidget* w) {
         if (id == 0) return w->windowTitle() == text;
+        if (auto* beschriftung = qobject_cast<QLabel*>(Element(w, id))) {
+          return beschriftung->text() == text;
+        }
         auto* knopf = qobject_cast<QAbstractButton*>(Element(w, id));
         return knopf != nullptr && knopf->text() == text;
       });
