@@ -212,7 +212,7 @@ void CTreiber::LasseZusatz() const {
 
 std::wstring CTreiber::Ablage() {
   std::wstring text;
-  if (!OpenClipboard(nullptr)) return L"<keine Ablage>";
+  if (!OpenClipboard(nullptr)) return L"<keine Ablage>";  // asked again by the caller's wait
   if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* zeichen = static_cast<const wchar_t*>(GlobalLock(daten))) {
       text = zeichen;
@@ -224,7 +224,12 @@ std::wstring CTreiber::Ablage() {
 }
 
 void CTreiber::SetzeAblage(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) Abbruch("die Ablage lässt sich nicht öffnen");
+  bool offen = false;
+  for (int versuch = 0; versuch < 100 && !offen; ++versuch) {
+    offen = OpenClipboard(nullptr) != FALSE;
+    if (!offen) Sleep(10);
+  }
+  if (!offen) Abbruch("die Ablage lässt sich nicht öffnen");
   EmptyClipboard();
   HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
   auto* ziel = static_cast<wchar_t*>(GlobalLock(speicher));

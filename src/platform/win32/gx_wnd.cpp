@@ -41,9 +41,18 @@ class CGxAblage : public gridtasten::CAblage {
  public:
   explicit CGxAblage(HWND besitzer) : m_besitzer(besitzer) {}
 
+  // Another program may hold the clipboard open for a moment.
+  bool Oeffne() const {
+    for (int versuch = 0; versuch < 20; ++versuch) {
+      if (OpenClipboard(m_besitzer)) return true;
+      Sleep(5);
+    }
+    return false;
+  }
+
   std::string Text() override {
     std::wstring text;
-    if (!OpenClipboard(m_besitzer)) return {};
+    if (!Oeffne()) return {};
     if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
       if (const auto* zeichen = static_cast<const wchar_t*>(GlobalLock(daten))) {
         text = zeichen;
@@ -64,7 +73,7 @@ class CGxAblage : public gridtasten::CAblage {
       if (c == L'\n') breit += L'\r';
       breit += c;
     }
-    if (!OpenClipboard(m_besitzer)) return;
+    if (!Oeffne()) return;
     EmptyClipboard();
     const size_t bytes = (breit.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
