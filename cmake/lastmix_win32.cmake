@@ -13,7 +13,7 @@ set(LASTMIX_WIN32_STATISCH -static -static-libgcc -static-libstdc++ $<$<CONFIG:R
 file(GLOB LASTMIX_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(FILTER LASTMIX_WIN32_SOURCES EXCLUDE REGEX ".*/(dll_main|gx_geometrie)\\.cpp$")
 add_library(lastmix_win32 STATIC ${LASTMIX_WIN32_SOURCES})
-target_link_libraries(lastmix_win32 PUBLIC lastmix_platform user32 gdi32)
+target_link_libraries(lastmix_win32 PUBLIC lastmix_platform user32 gdi32 advapi32)
 
 # The dialog templates, compiled by windres (the script keeps #pragma code_page(1252)).
 set(LASTMIX_RES_OBJ ${CMAKE_BINARY_DIR}/generated/lastmix_res.o)
@@ -37,7 +37,7 @@ set_target_properties(lastmix PROPERTIES
 # The test host: loads Lastmix.dll by name and drives its dialogs as a user would.
 file(GLOB LASTMIX_TESTHOST_SOURCES CONFIGURE_DEPENDS tools/lastmix-host/*.cpp)
 add_executable(lastmix_testhost ${LASTMIX_TESTHOST_SOURCES})
-target_link_libraries(lastmix_testhost PRIVATE lastmix_platform user32 gdi32)
+target_link_libraries(lastmix_testhost PRIVATE lastmix_platform user32 gdi32 advapi32)
 # The session tables of tests/support, shared with the Linux tests.
 target_include_directories(lastmix_testhost PRIVATE tests)
 target_link_options(lastmix_testhost PRIVATE ${LASTMIX_WIN32_STATISCH})

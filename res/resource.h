@@ -24,6 +24,8 @@
 
 // The hint below the check boxes, the same in every code dialog.
 #define IDC_HINWEIS 1099
+// The counts of the stored combinations, in total and per verification label.
+#define IDC_ANZAHL 1150
 
 // Code dialog DIN 1045.
 #define IDC_DIN1045_FAKTOREN 1105

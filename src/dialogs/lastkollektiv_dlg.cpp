@@ -44,6 +44,10 @@ bool CLastkollektivDlg::OnInitDialog() {
   SetzeTitel();
   ZeigeLastfaelle();
   ZeigeEinwirkungen();
+  // The dialog opens where the work starts: the first cell of the load-case grid.
+  if (m_gridLf.SetzeAktuelleZelle(1, 1) && Fenster() != nullptr) {
+    Fenster()->SetzeFokus(IDC_GRID_LASTFAELLE);
+  }
   return true;
 }
 
@@ -95,6 +99,9 @@ void CLastkollektivDlg::ZeigeEinwirkungen() {
   m_gridEinw.SetzeText(0, 3, "Gruppe");
   m_gridEinw.SetzeText(0, 4, Cp1252("Teilsicher-\nheitsbeiwerte für"));
   m_gridEinw.SetzeText(0, 5, Cp1252("Kombinationsbeiwerte für"));
+  // The action's number and its load cases follow from the load-case grid.
+  m_gridEinw.SetzeSpaltenArt(1, 1, CKombiGrid::SpaltenArt::Nummer);
+  m_gridEinw.SetzeSpaltenArt(2, 2, CKombiGrid::SpaltenArt::NurLesen);
   const CSlotTabelle& gruppen = GruppenTabelle();
   const CSlotTabelle& arten = *Regeln(m_norm).artTabelle;
   const CSlotTabelle& kategorien = *Regeln(m_norm).katTabelle;

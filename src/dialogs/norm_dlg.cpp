@@ -1,7 +1,9 @@
 #include "dialogs/norm_dlg.h"
 
+#include "codes/anzahl.h"
 #include "dialogs/code_dialog_ablauf.h"
 #include "grid/code_grids.h"
+#include "resource.h"
 
 CNormDlg::CNormDlg(CKombiDaten& daten, CNorm norm, int sys)
     : CDialog(Regeln(norm).vorlage.vorlage), m_daten(daten), m_regeln(Regeln(norm)), m_nSys(sys) {
@@ -19,7 +21,12 @@ bool CNormDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (Fenster() != nullptr) Fenster()->SetzeText(0, m_regeln.name);
   InitFaktorDialog(m_daten, m_regeln, m_gridFaktoren, m_gridKollektive, m_nSys);
+  ZeigeAnzahl();
   return true;
+}
+
+void CNormDlg::ZeigeAnzahl() {
+  if (Fenster() != nullptr) Fenster()->SetzeText(IDC_ANZAHL, AnzahlText(m_daten, m_nSys));
 }
 
 void CNormDlg::DoDataExchange(plattform::CDatenAustausch& austausch) {
@@ -48,15 +55,17 @@ void CNormDlg::OnErzeugen() {
   UpdateData(true);
   m_letzteErzeugung =
       ErzeugeKollektive(m_daten, m_regeln, m_gridFaktoren, m_gridKollektive, m_nSys);
+  ZeigeAnzahl();
 }
 
 void CNormDlg::OnGrundwerte() { SetzeGrundwerte(m_daten, m_regeln, m_gridFaktoren, m_nSys); }
 
 void CNormDlg::OnOK() {
   UpdateData(true);
-  if (UebernehmeFaktorDialog(m_daten, m_regeln, m_gridFaktoren, m_gridKollektive, m_nSys) == 1) {
-    return;
-  }
+  const int abgelehnt =
+      UebernehmeFaktorDialog(m_daten, m_regeln, m_gridFaktoren, m_gridKollektive, m_nSys);
+  ZeigeAnzahl();
+  if (abgelehnt == 1) return;
   CDialog::OnOK();
 }
 

@@ -32,6 +32,8 @@ class CNormDlg : public plattform::CDialog {
 
   void OnErzeugen();
   void OnGrundwerte();
+  // The counts line: the stored combinations, in total and per verification label.
+  void ZeigeAnzahl();
 
  private:
   CKombiDaten& m_daten;

@@ -30,6 +30,10 @@ int ZeigeFaktoren(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& g
   for (int s = 1; s <= spalten; ++s) {
     grid.SetzeText(0, s, regeln.faktorKopf[static_cast<size_t>(s - 1)]);
   }
+  // The action's number and its load cases come from the main dialog.
+  grid.SetzeSpaltenArt(1, 1, CKombiGrid::SpaltenArt::Nummer);
+  grid.SetzeSpaltenArt(2, 2, CKombiGrid::SpaltenArt::NurLesen);
+  grid.SetzeSpaltenArt(3, spalten, CKombiGrid::SpaltenArt::Dezimal);
 
   for (int i = 1; i <= zeilen; ++i) {
     grid.SetzeZahl(i, 1, i);

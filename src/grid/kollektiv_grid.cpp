@@ -17,6 +17,7 @@ int ZeigeKollektive(const CKombiDaten& d, CKombiGrid& grid, int anzahl, int sys)
   grid.SetzeText(0, 1, "Kollektiv");
   grid.SetzeText(0, 2, "Nachw.");
   grid.SetzeText(0, 3, "Bildungskriterium");
+  grid.SetzeSpaltenArt(1, 1, CKombiGrid::SpaltenArt::Nummer);
 
   for (int i = 1; i <= zeilen; ++i) {
     grid.SetzeZahl(i, 1, i);

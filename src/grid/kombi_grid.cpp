@@ -29,6 +29,10 @@ void CKombiGrid::Leere() {
   m_spaltenkopf = CRahmen{};
   m_aktZeile = -1;
   m_aktSpalte = -1;
+  m_ankerZeile = -1;
+  m_ankerSpalte = -1;
+  m_auswahl = CZellBereich{};
+  m_spaltenArt.assign(1, SpaltenArt::Bearbeiten);
 }
 
 CKombiGrid::CZelle* CKombiGrid::Zelle(int zeile, int spalte) {
@@ -67,6 +71,12 @@ void CKombiGrid::SetzeZeilenzahl(int n) {
                   std::vector<CZelle>(static_cast<size_t>(m_spalten) + 1));
   m_hoehen.resize(static_cast<size_t>(n) + 1, kStandardHoehe);
   if (m_aktZeile > m_zeilen) m_aktZeile = m_aktSpalte = -1;
+  if (m_aktZeile < 0) {
+    m_ankerZeile = m_ankerSpalte = -1;
+    m_auswahl = CZellBereich{};
+  } else {
+    SetzeAuswahl(std::min(m_ankerZeile, m_zeilen), m_ankerSpalte, m_aktZeile, m_aktSpalte);
+  }
   Melde({.art = CGridOperation::Art::Zeilenzahl, .wert = n});
 }
 
@@ -75,7 +85,14 @@ void CKombiGrid::SetzeSpaltenzahl(int n) {
   m_spalten = n;
   for (auto& zeile : m_zellen) zeile.resize(static_cast<size_t>(n) + 1);
   m_breiten.resize(static_cast<size_t>(n) + 1, kStandardBreite);
+  m_spaltenArt.resize(static_cast<size_t>(n) + 1, SpaltenArt::Bearbeiten);
   if (m_aktSpalte > m_spalten) m_aktZeile = m_aktSpalte = -1;
+  if (m_aktZeile < 0) {
+    m_ankerZeile = m_ankerSpalte = -1;
+    m_auswahl = CZellBereich{};
+  } else {
+    SetzeAuswahl(m_ankerZeile, std::min(m_ankerSpalte, m_spalten), m_aktZeile, m_aktSpalte);
+  }
   Melde({.art = CGridOperation::Art::Spaltenzahl, .wert = n});
 }
 
@@ -147,13 +164,259 @@ bool CKombiGrid::SetzeAktuelleZelle(int zeile, int spalte) {
   if (!Existiert(zeile, spalte)) return false;
   m_aktZeile = zeile;
   m_aktSpalte = spalte;
+  SetzeAuswahl(zeile, spalte, zeile, spalte);
   Melde({.art = CGridOperation::Art::AktuelleZelle, .zeile = zeile, .spalte = spalte});
   return true;
+}
+
+// ---- what the user may do -------------------------------------------------------------------
+
+void CKombiGrid::SetzeSpaltenArt(int von, int bis, SpaltenArt art) {
+  for (int s = std::max(von, 0); s <= std::min(bis, m_spalten); ++s) {
+    m_spaltenArt[static_cast<size_t>(s)] = art;
+  }
+}
+
+CKombiGrid::SpaltenArt CKombiGrid::ArtDerSpalte(int spalte) const {
+  if (spalte < 0 || spalte > m_spalten) return SpaltenArt::NurLesen;
+  return m_spaltenArt[static_cast<size_t>(spalte)];
+}
+
+bool CKombiGrid::Bearbeitbar(int zeile, int spalte) const {
+  if (zeile < 1 || spalte < 1 || !Existiert(zeile, spalte)) return false;
+  const SpaltenArt art = ArtDerSpalte(spalte);
+  return art == SpaltenArt::Bearbeiten || art == SpaltenArt::Dezimal;
+}
+
+bool CKombiGrid::SpalteGezeigt(int spalte) const {
+  return spalte >= 0 && spalte <= m_spalten && Spaltenbreite(spalte) > 0;
+}
+
+bool CKombiGrid::ZeileGezeigt(int zeile) const {
+  return zeile >= 0 && zeile <= m_zeilen && Zeilenhoehe(zeile) > 0;
+}
+
+// ---- selection, copying and pasting ---------------------------------------------------------
+
+namespace {
+
+// Blanks at the end of a value, which the drop-down entries carry, are not copied.
+std::string_view OhneEndLeer(std::string_view text) {
+  const size_t ende = text.find_last_not_of(' ');
+  return ende == std::string_view::npos ? std::string_view() : text.substr(0, ende + 1);
+}
+
+std::vector<std::string_view> Teile(std::string_view text, char trenner) {
+  std::vector<std::string_view> teile;
+  size_t anfang = 0;
+  for (;;) {
+    const size_t ende = text.find(trenner, anfang);
+    teile.push_back(text.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang));
+    if (ende == std::string_view::npos) return teile;
+    anfang = ende + 1;
+  }
+}
+
+// "0,8" and "-1,35" become "0.8" and "-1.35"; any other text stays as it is.
+std::string MitDezimalpunkt(std::string_view text) {
+  std::string aus(text);
+  const size_t komma = aus.find(',');
+  if (komma == std::string::npos || aus.find(',', komma + 1) != std::string::npos) return aus;
+  if (aus.find('.') != std::string::npos) return aus;
+  bool ziffern = false;
+  for (size_t i = 0; i < aus.size(); ++i) {
+    const char c = aus[i];
+    if (c >= '0' && c <= '9') {
+      ziffern = true;
+    } else if (!(i == komma || (i == 0 && (c == '-' || c == '+')) || c == ' ')) {
+      return aus;
+    }
+  }
+  if (ziffern) aus[komma] = '.';
+  return aus;
+}
+
+}  // namespace
+
+void CKombiGrid::SetzeAuswahl(int ankerZeile, int ankerSpalte, int zeile, int spalte) {
+  m_ankerZeile = ankerZeile;
+  m_ankerSpalte = ankerSpalte;
+  m_auswahl = {std::max(std::min(ankerZeile, zeile), 1), std::max(std::min(ankerSpalte, spalte), 1),
+               std::max(ankerZeile, zeile), std::max(ankerSpalte, spalte)};
+}
+
+bool CKombiGrid::ErweitereAuswahl(int zeile, int spalte) {
+  if (zeile < 1 || spalte < 1 || !Existiert(zeile, spalte)) return false;
+  if (m_aktZeile < 1 || m_aktSpalte < 1) return SetzeAktuelleZelle(zeile, spalte);
+  const int ankerZeile = m_ankerZeile;
+  const int ankerSpalte = m_ankerSpalte;
+  m_aktZeile = zeile;
+  m_aktSpalte = spalte;
+  SetzeAuswahl(ankerZeile, ankerSpalte, zeile, spalte);
+  Melde({.art = CGridOperation::Art::AktuelleZelle, .zeile = zeile, .spalte = spalte});
+  return true;
+}
+
+int CKombiGrid::ErsteGezeigteZeile(int von, int bis) const {
+  for (int z = std::max(von, 1); z <= std::min(bis, m_zeilen); ++z) {
+    if (ZeileGezeigt(z)) return z;
+  }
+  return -1;
+}
+
+int CKombiGrid::ErsteGezeigteSpalte(int von, int bis) const {
+  for (int s = std::max(von, 1); s <= std::min(bis, m_spalten); ++s) {
+    if (SpalteGezeigt(s)) return s;
+  }
+  return -1;
+}
+
+bool CKombiGrid::WaehleZeilen(int von, int bis) {
+  von = std::max(von, 1);
+  bis = std::min(bis, m_zeilen);
+  const int z = ErsteGezeigteZeile(von, bis);
+  const int s = ErsteGezeigteSpalte(1, m_spalten);
+  if (z < 0 || s < 0) return false;
+  m_aktZeile = z;
+  m_aktSpalte = s;
+  Melde({.art = CGridOperation::Art::AktuelleZelle, .zeile = z, .spalte = s});
+  m_ankerZeile = von;
+  m_ankerSpalte = 1;
+  m_auswahl = {von, 1, bis, m_spalten};
+  Melde({CGridOperation::Art::Auswahl});
+  return true;
+}
+
+bool CKombiGrid::WaehleSpalten(int von, int bis) {
+  von = std::max(von, 1);
+  bis = std::min(bis, m_spalten);
+  const int z = ErsteGezeigteZeile(1, m_zeilen);
+  const int s = ErsteGezeigteSpalte(von, bis);
+  if (z < 0 || s < 0) return false;
+  m_aktZeile = z;
+  m_aktSpalte = s;
+  Melde({.art = CGridOperation::Art::AktuelleZelle, .zeile = z, .spalte = s});
+  m_ankerZeile = 1;
+  m_ankerSpalte = von;
+  m_auswahl = {1, von, m_zeilen, bis};
+  Melde({CGridOperation::Art::Auswahl});
+  return true;
+}
+
+bool CKombiGrid::WaehleAlles() { return WaehleZeilen(1, m_zeilen); }
+
+std::string CKombiGrid::KopierText() const {
+  std::string text;
+  if (m_auswahl.Leer()) return text;
+  for (int z = m_auswahl.zeile1; z <= m_auswahl.zeile2; ++z) {
+    if (!ZeileGezeigt(z)) continue;
+    bool erste = true;
+    for (int s = m_auswahl.spalte1; s <= m_auswahl.spalte2; ++s) {
+      if (!SpalteGezeigt(s) || ArtDerSpalte(s) == SpaltenArt::Nummer) continue;
+      if (!erste) text += '\t';
+      erste = false;
+      for (char c : OhneEndLeer(Text(z, s))) text += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+int CKombiGrid::FuegeEin(std::string_view text) {
+  if (m_aktZeile < 1 || m_aktSpalte < 1 || text.empty()) return 0;
+  std::vector<std::string_view> zeilen = Teile(text, '\n');
+  if (zeilen.size() > 1 && zeilen.back().empty()) zeilen.pop_back();
+  // The columns the values go to, from the current one on.
+  std::vector<int> spalten;
+  for (int s = m_aktSpalte; s <= m_spalten; ++s) {
+    if (SpalteGezeigt(s) && ArtDerSpalte(s) != SpaltenArt::Nummer) spalten.push_back(s);
+  }
+  int geschrieben = 0;
+  int z = m_aktZeile;
+  int letzteZeile = m_aktZeile;
+  int letzteSpalte = m_aktSpalte;
+  for (std::string_view zeile : zeilen) {
+    while (z <= m_zeilen && !ZeileGezeigt(z)) ++z;
+    if (z > m_zeilen) break;
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    const std::vector<std::string_view> werte = Teile(zeile, '\t');
+    for (size_t k = 0; k < werte.size() && k < spalten.size(); ++k) {
+      const int s = spalten[k];
+      letzteSpalte = std::max(letzteSpalte, s);
+      if (!Bearbeitbar(z, s)) continue;
+      std::string wert(werte[k]);
+      if (Typ(z, s) == ZellTyp::Auswahlliste) {
+        bool gefunden = false;
+        for (std::string_view eintrag : Teile(Auswahl(z, s), '\n')) {
+          if (!eintrag.empty() && OhneEndLeer(eintrag) == OhneEndLeer(wert)) {
+            wert = std::string(eintrag);
+            gefunden = true;
+            break;
+          }
+        }
+        if (!gefunden) continue;
+      } else if (ArtDerSpalte(s) == SpaltenArt::Dezimal) {
+        wert = MitDezimalpunkt(wert);
+      }
+      Eingabe(z, s, wert);
+      ++geschrieben;
+    }
+    letzteZeile = z;
+    ++z;
+  }
+  const int ankerZeile = m_aktZeile;
+  const int ankerSpalte = m_aktSpalte;
+  SetzeAuswahl(ankerZeile, ankerSpalte, letzteZeile, letzteSpalte);
+  m_ankerZeile = ankerZeile;
+  m_ankerSpalte = ankerSpalte;
+  Melde({CGridOperation::Art::Auswahl});
+  return geschrieben;
+}
+
+int CKombiGrid::LeereAuswahl() {
+  int geleert = 0;
+  if (m_auswahl.Leer()) return 0;
+  for (int z = m_auswahl.zeile1; z <= m_auswahl.zeile2; ++z) {
+    for (int s = m_auswahl.spalte1; s <= m_auswahl.spalte2; ++s) {
+      if (!Bearbeitbar(z, s) || Typ(z, s) == ZellTyp::Auswahlliste || !SpalteGezeigt(s)) continue;
+      if (Text(z, s).empty()) continue;
+      Eingabe(z, s, "");
+      ++geleert;
+    }
+  }
+  return geleert;
+}
+
+bool CKombiGrid::NaechsteZelle(bool rueckwaerts) {
+  std::vector<int> spalten;
+  for (int s = 1; s <= m_spalten; ++s) {
+    if (SpalteGezeigt(s)) spalten.push_back(s);
+  }
+  std::vector<int> zeilen;
+  for (int z = 1; z <= m_zeilen; ++z) {
+    if (ZeileGezeigt(z)) zeilen.push_back(z);
+  }
+  if (spalten.empty() || zeilen.empty()) return false;
+  if (m_aktZeile < 1 || m_aktSpalte < 1) {
+    return rueckwaerts ? SetzeAktuelleZelle(zeilen.back(), spalten.back())
+                       : SetzeAktuelleZelle(zeilen.front(), spalten.front());
+  }
+  // Positions in reading order over the shown cells.
+  const auto zi = std::lower_bound(zeilen.begin(), zeilen.end(), m_aktZeile) - zeilen.begin();
+  const auto si = std::lower_bound(spalten.begin(), spalten.end(), m_aktSpalte) - spalten.begin();
+  const long long breite = static_cast<long long>(spalten.size());
+  const long long jetzt = zi * breite + si;
+  const long long neu = jetzt + (rueckwaerts ? -1 : 1);
+  if (neu < 0 || neu >= static_cast<long long>(zeilen.size()) * breite) return false;
+  return SetzeAktuelleZelle(zeilen[static_cast<size_t>(neu / breite)],
+                            spalten[static_cast<size_t>(neu % breite)]);
 }
 
 bool CKombiGrid::Eingabe(int zeile, int spalte, std::string_view text) {
   CZelle* zelle = Zelle(zeile, spalte);
   if (zelle == nullptr) return false;
+  const SpaltenArt art = ArtDerSpalte(spalte);
+  if (art == SpaltenArt::NurLesen || art == SpaltenArt::Nummer) return false;
   zelle->wert = text;
   zelle->art = text.empty() ? WertArt::Leer : WertArt::Text;
   Melde({.art = CGridOperation::Art::Eingabe, .zeile = zeile, .spalte = spalte});

@@ -31,6 +31,7 @@ struct CGridOperation {
     Auswahlliste,     // 11: one cell becomes a drop-down list cell
     AktuelleZelle,    // 13: the current cell, scrolled into view, focus to the grid
     Eingabe,          // the user's edit, written back by the view
+    Auswahl,          // the selected range changed (the current cell did not)
   };
   Art art;
   int zeile = 0;
@@ -53,6 +54,19 @@ struct CRahmen {
   bool operator==(const CRahmen&) const = default;
 };
 
+// A rectangle of data cells, rows zeile1..zeile2 and columns spalte1..spalte2.
+struct CZellBereich {
+  int zeile1 = 0;
+  int spalte1 = 0;
+  int zeile2 = -1;
+  int spalte2 = -1;
+  bool Leer() const { return zeile2 < zeile1 || spalte2 < spalte1; }
+  bool Enthaelt(int zeile, int spalte) const {
+    return zeile >= zeile1 && zeile <= zeile2 && spalte >= spalte1 && spalte <= spalte2;
+  }
+  bool operator==(const CZellBereich&) const = default;
+};
+
 // The view side of a grid, implemented by a toolkit or the scripted backend.
 class CKombiGridAnsicht {
  public:
@@ -71,6 +85,11 @@ class CKombiGrid {
  public:
   enum class WertArt { Leer, Text, Zahl };
   enum class ZellTyp { Bearbeiten, Auswahlliste };
+  // What the user may do with the cells of a column: edit them; only read them (a value derived
+  // from others: shown and copied, never edited); or nothing (a running number: read-only and
+  // left out of copying and pasting). A Dezimal column is edited, and a number pasted into it
+  // with a decimal comma ("0,8", as German spreadsheets copy it) is taken with a point.
+  enum class SpaltenArt { Bearbeiten, NurLesen, Nummer, Dezimal };
 
   // Notification code of a click on a cell's control button.
   static constexpr int kZellKnopfKode = 1144;
@@ -117,11 +136,53 @@ class CKombiGrid {
   // 13: the current cell, scrolled into view; the grid then takes the keyboard focus.
   bool SetzeAktuelleZelle(int zeile, int spalte);
 
+  // ---- what the user may do -----------------------------------------------------------------
+  // No operation is reported: the views ask before they edit. Initialisiere makes every column
+  // editable again.
+  void SetzeSpaltenArt(int von, int bis, SpaltenArt art);
+  SpaltenArt ArtDerSpalte(int spalte) const;
+  // A data cell of an editable column.
+  bool Bearbeitbar(int zeile, int spalte) const;
+  // Whether a column is shown: it exists and its width is not 0.
+  bool SpalteGezeigt(int spalte) const;
+  bool ZeileGezeigt(int zeile) const;
+
+  // ---- selection, copying and pasting -------------------------------------------------------
+  // The selection is the rectangle between its anchor and the current cell; making a cell
+  // current (SetzeAktuelleZelle) selects that cell alone. Without a current cell nothing is
+  // selected.
+  const CZellBereich& Auswahl() const { return m_auswahl; }
+  // The current cell moves to (zeile, spalte) and the anchor stays (Shift+click, Shift+arrow,
+  // dragging with the mouse). Without a current cell the cell becomes current.
+  bool ErweitereAuswahl(int zeile, int spalte);
+  // Whole rows, whole columns (a click on a header) or every data cell (Ctrl+A); the current
+  // cell becomes the first shown cell of the range. false when the range holds no shown cell.
+  bool WaehleZeilen(int von, int bis);
+  bool WaehleSpalten(int von, int bis);
+  bool WaehleAlles();
+  // The selection as text for a spreadsheet: one line per row, ending in "\n", the cells of a
+  // row separated by tabs, in Windows-1252. Hidden columns and running numbers are left out,
+  // blanks at the end of a value are dropped, and a tab or line break inside a value becomes a
+  // blank.
+  std::string KopierText() const;
+  // Pastes tab-separated text from the current cell on, row by row, over the shown columns that
+  // are not running numbers, as the user's edits (Eingabe). A cell that is not editable, or lies
+  // beyond the grid, is left alone; a drop-down list cell takes only one of its entries (blanks at
+  // the end do not count). Lines end in "\n" or "\r\n". Returns the number of cells written;
+  // the pasted cells are then the selection.
+  int FuegeEin(std::string_view text);
+  // Empties the editable text cells of the selection (Delete). Returns the number emptied.
+  int LeereAuswahl();
+  // The shown data cell after the current one in reading order (before it, rueckwaerts), made
+  // current: Tab in a grid. false, with nothing changed, at the last (first) cell.
+  bool NaechsteZelle(bool rueckwaerts);
+
   // ---- the view side --------------------------------------------------------------------------
   // Attaches a view (nullptr detaches). The grid does not own it.
   void SetzeAnsicht(CKombiGridAnsicht* ansicht) { m_ansicht = ansicht; }
   CKombiGridAnsicht* Ansicht() const { return m_ansicht; }
-  // The user's edit of a cell, written back by the view. Outside the grid: ignored (false).
+  // The user's edit of a cell, written back by the view. Outside the grid, and in a column that
+  // is only read: ignored (false).
   bool Eingabe(int zeile, int spalte, std::string_view text);
   // The kit's hook for a click on the button of a cell's control: passed to the view, which
   // tells the parent dialog; nothing else changes.
@@ -151,6 +212,10 @@ class CKombiGrid {
   const std::vector<CGridOperation>& Protokoll() const { return m_protokoll; }
 
  private:
+  void SetzeAuswahl(int ankerZeile, int ankerSpalte, int zeile, int spalte);
+  int ErsteGezeigteZeile(int von, int bis) const;
+  int ErsteGezeigteSpalte(int von, int bis) const;
+
   struct CZelle {
     std::string wert;
     WertArt art = WertArt::Leer;
@@ -174,6 +239,10 @@ class CKombiGrid {
   CRahmen m_spaltenkopf;
   int m_aktZeile = -1;
   int m_aktSpalte = -1;
+  int m_ankerZeile = -1;
+  int m_ankerSpalte = -1;
+  CZellBereich m_auswahl;
+  std::vector<SpaltenArt> m_spaltenArt;  // columns 0..m_spalten
 
   CKombiGridAnsicht* m_ansicht = nullptr;
   bool m_protokolliere = false;

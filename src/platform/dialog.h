@@ -26,13 +26,18 @@ inline constexpr int kTasteEscape = 27;
 // Notification code of a button click in a command message.
 inline constexpr int kKlick = 0;
 
+// Modifier keys held with a key, as bits.
+inline constexpr int kZusatzUmschalt = 1;
+inline constexpr int kZusatzStrg = 2;
+
 // A key message as the dialog's pre-translation sees it: its kind, the key code (the message's
-// first parameter) and the control that has the keyboard focus (0: none).
+// first parameter), the control that has the keyboard focus (0: none) and the modifier keys held.
 struct CTastenNachricht {
   enum class Art { Gedrueckt, Zeichen, Losgelassen };
   Art art = Art::Gedrueckt;
   int taste = 0;
   int fokus = 0;
+  int zusatz = 0;
 };
 
 class CDialog;
@@ -53,8 +58,9 @@ class CDialogFenster {
   virtual void VerbindeGrid(int id, CKombiGrid& grid) = 0;
   virtual void SetzeFokus(int id) = 0;
   virtual int Fokus() const = 0;
-  // The dialog's own handling of a key message: Tab moves on (inside a grid: to the next cell),
-  // Return presses the focused push button or else the default button, Escape cancels.
+  // The dialog's own handling of a key message: Tab moves on (inside a grid: to the next cell;
+  // at the grid's last cell, and with Ctrl anywhere, to the next control), Return presses the
+  // focused push button or else the default button, Escape cancels.
   // Returns true when the message was used.
   virtual bool DialogTaste(const CTastenNachricht& nachricht) = 0;
 };

@@ -143,7 +143,7 @@ TEST_F(GridAnsicht, AuswahllisteGibtDenGewaehltenEintragByteFuerByteZurueck) {
       });
 }
 
-TEST_F(GridAnsicht, TabWandertDurchDieZeileUndDannInDieNaechste) {
+TEST_F(GridAnsicht, TabWandertDurchDieZeileDannInDieNaechsteUndAmEndeHinaus) {
   Laufe(
       [](CKombiGrid& g) {
         Raster(g, 2, 3);
@@ -165,9 +165,10 @@ TEST_F(GridAnsicht, TabWandertDurchDieZeileUndDannInDieNaechste) {
         EXPECT_EQ(aktuell(), std::make_pair(1, 3));
         guihilfe::Taste(Qt::Key_Tab);
         guihilfe::Taste(Qt::Key_Tab);
-        guihilfe::Taste(Qt::Key_Tab);  // the last cell: it stays
         EXPECT_EQ(aktuell(), std::make_pair(2, 3));
-        EXPECT_EQ(f.Fokus(), IDC_GRID_EINWIRKUNGEN);
+        guihilfe::Taste(Qt::Key_Tab);  // the last cell: Tab leaves the grid, the cell stays
+        EXPECT_EQ(aktuell(), std::make_pair(2, 3));
+        EXPECT_EQ(f.Fokus(), IDC_GRID_LASTFAELLE);
       });
 }
 
@@ -207,6 +208,34 @@ TEST_F(GridAnsicht, NachDemLaufBleibtKeinEditorZurueck) {
   }
   EXPECT_EQ(uebrig, 0);
   EXPECT_EQ(m_grid.Ansicht(), nullptr);  // the model outlives its view
+}
+
+}  // namespace
+
+namespace {
+
+// Refilling a grid (as every button of the dialogs does) keeps the header's font: each fill
+// switches the header style off and on again.
+TEST_F(GridAnsicht, DieKopfschriftBleibtBeimNeuFuellen) {
+  Laufe(
+      [](CKombiGrid& g) {
+        Raster(g, 2, 2);
+        g.SetzeText(0, 1, "Kombinationsbeiwerte für");
+      },
+      [this](CQtFenster& f) {
+        QHeaderView* kopf = Tabelle(f)->horizontalHeader();
+        QApplication::processEvents();
+        const QFont vorher = kopf->font();
+        const int breite = kopf->fontMetrics().horizontalAdvance("Kombinationsbeiwerte");
+        for (int runde = 0; runde < 3; ++runde) {
+          Raster(m_grid, 2, 2);
+          m_grid.SetzeText(0, 1, "Kombinationsbeiwerte für");
+          QApplication::processEvents();
+        }
+        EXPECT_EQ(kopf->font().pixelSize(), vorher.pixelSize());
+        EXPECT_EQ(kopf->font().pointSizeF(), vorher.pointSizeF());
+        EXPECT_EQ(kopf->fontMetrics().horizontalAdvance("Kombinationsbeiwerte"), breite);
+      });
 }
 
 }  // namespace

@@ -44,13 +44,16 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
     if (!fall.offen.empty()) {
       skript.Tippe(fall.fokus, fall.zeile, fall.spalte, Cp1252(std::string(fall.offen)));
     }
-    skript.Taste(fall.fokus, fall.taste);
+    if (!fall.ablage.empty() && fall.folge != tasten::Folge::Ablage) {
+      system.ablage() = Cp1252(std::string(fall.ablage));
+    }
+    skript.Taste(fall.fokus, fall.taste, fall.zusatz);
     bool offen = false;
     skript.Pruefe([&](CSkriptFenster& f) {
       offen = true;
       if (fall.folge == tasten::Folge::Fokus) {
         EXPECT_EQ(f.Fokus(), fall.nachId);
-      } else if (fall.folge == tasten::Folge::Zelle) {
+      } else if (fall.folge != tasten::Folge::Ende) {
         EXPECT_EQ(f.Fokus(), fall.fokus);
         CKombiGrid* g = f.Grid(fall.fokus);
         ASSERT_NE(g, nullptr);
@@ -58,6 +61,14 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
         EXPECT_EQ(g->AktuelleSpalte(), fall.nachSpalte);
         if (!fall.zellText.empty()) {
           EXPECT_EQ(g->LeseText(fall.zeile, fall.spalte), Cp1252(std::string(fall.zellText)));
+        }
+        if (fall.folge == tasten::Folge::Auswahl) {
+          const CZellBereich soll{fall.auswahl[0], fall.auswahl[1], fall.auswahl[2],
+                                  fall.auswahl[3]};
+          EXPECT_EQ(g->Auswahl(), soll);
+        }
+        if (fall.folge == tasten::Folge::Ablage) {
+          EXPECT_EQ(system.ablage(), Cp1252(std::string(fall.ablage)));
         }
       }
     });

@@ -56,7 +56,7 @@ std::string Familie(const std::string& p) {
          "QUASI AUTOCHECKBOX:" + p + "HAEUFIG AUTOCHECKBOX:" + p +
          "NICHT_HAEUFIG AUTOCHECKBOX:" + p + "TRAG_AUSSERG LTEXT:IDC_HINWEIS LTEXT:IDC_STATIC " +
          "AUTOCHECKBOX:" + p + "GAM_G_INF AUTOCHECKBOX:" + p + "SELTEN PUSHBUTTON:" + p +
-         "GRUNDWERTE";
+         "GRUNDWERTE LTEXT:IDC_ANZAHL";
 }
 
 TEST(LastmixRc, TemplatesHaveTheirControlsInTabOrderWithTheirKinds) {
@@ -76,7 +76,7 @@ TEST(LastmixRc, TemplatesHaveTheirControlsInTabOrderWithTheirKinds) {
        "CONTROL:IDC_DIN1045_KOLLEKTIVE PUSHBUTTON:IDC_DIN1045_ERZEUGEN "
        "AUTOCHECKBOX:IDC_DIN1045_KNICK AUTOCHECKBOX:IDC_DIN1045_REGEL "
        "AUTOCHECKBOX:IDC_DIN1045_RISS LTEXT:IDC_HINWEIS LTEXT:IDC_STATIC "
-       "PUSHBUTTON:IDC_DIN1045_GRUNDWERTE"},
+       "PUSHBUTTON:IDC_DIN1045_GRUNDWERTE LTEXT:IDC_ANZAHL"},
       {IDD_DIN10451, "IDD_DIN10451", "DIN 1045-1", true, Familie("IDC_DIN10451_")},
       {IDD_EC2, "IDD_EC2", "EC2", true, Familie("IDC_EC2_")},
       {IDD_SIA162, "IDD_SIA162", "SIA 162", true, Familie("IDC_SIA162_")},
@@ -154,7 +154,7 @@ TEST(LastmixRc, EveryControlIdOfTheHeaderIsFound) {
     if (!name.starts_with("IDC_") || name == "IDC_STATIC") continue;
     SCOPED_TRACE(name);
     std::vector<int> dialoge;
-    if (name == "IDC_HINWEIS") {
+    if (name == "IDC_HINWEIS" || name == "IDC_ANZAHL") {
       dialoge = {IDD_DIN1045, IDD_DIN10451, IDD_EC2, IDD_SIA162};
     } else {
       for (const auto& [praefix, dialog] : praefixe) {
@@ -172,8 +172,9 @@ TEST(LastmixRc, EveryControlIdOfTheHeaderIsFound) {
     }
     ++gefunden;
   }
-  // 5 of the main dialog, IDC_HINWEIS, 7 of DIN 1045 and 11 of each dialog of its family.
-  EXPECT_EQ(gefunden, 5u + 1u + 7u + 3u * 11u);
+  // 5 of the main dialog, IDC_HINWEIS and IDC_ANZAHL, 7 of DIN 1045 and 11 of each dialog of
+  // its family.
+  EXPECT_EQ(gefunden, 5u + 2u + 7u + 3u * 11u);
   const std::map<std::string, int> cpp = {{"IDC_GRID_LASTFAELLE", IDC_GRID_LASTFAELLE},
                                           {"IDC_ALTE_DATEN", IDC_ALTE_DATEN},
                                           {"IDC_HINWEIS", IDC_HINWEIS},

@@ -122,10 +122,13 @@ inline constexpr Schritt kSchritte[] = {
     {Art::Text, C, 0, 0, 0, "EC2"},
     {Art::Fokus, C, kOk},  // the first tab stop
     {Art::Groesse, C, IDC_EC2_FAKTOREN, 3, 9},
+    {Art::Text, C, IDC_ANZAHL, 0, 0, "Gespeicherte Kombinationen: 0"},
     {Art::Haken, C, IDC_EC2_TRAG_GK},
     {Art::Haken, C, IDC_EC2_QUASI},
     {Art::Klicke, C, IDC_EC2_ERZEUGEN},
     {Art::Groesse, C, IDC_EC2_KOLLEKTIVE, kErzeugt, 3},
+    // The counts line follows every generation and take-over.
+    {Art::Text, C, IDC_ANZAHL, 0, 0, "Gespeicherte Kombinationen: 15\nEd,i(1): 11   Ed,a: 4"},
     {Art::Zelle, C, IDC_EC2_KOLLEKTIVE, 0, 3, "Bildungskriterium"},
     {Art::Zelle, C, IDC_EC2_KOLLEKTIVE, 1, 2, "Ed,i(1)"},
     {Art::Zelle, C, IDC_EC2_KOLLEKTIVE, 11, 3, "1.35*(1+2)+1.50*(5)+1.05*(3+4)"},

@@ -4,7 +4,8 @@
 // tests/data/ec2_beispiel_erzeugt.lmx (EC2, 5 load cases assigned 1 1 2 2 3, 3 actions): the main
 // dialog through Lastmix(0, 5, &norm = 2, path), the code dialog EC2 through OnLastmix1(path).
 // It puts the focus on a control (for a grid: makes a cell current with a click), optionally
-// types into that cell and leaves the editor open, presses one key and checks what follows.
+// types into that cell and leaves the editor open or puts a text on the clipboard, presses one
+// key (with Shift or Ctrl held) and checks what follows.
 // A dialog that stays open is then closed by the driver (main dialog: "alte Daten bleiben
 // erhalten", code dialog: Abbrechen).
 // No dependencies beyond the ids header and the standard library.
@@ -26,14 +27,22 @@ inline constexpr int kLinks = 0x25;
 inline constexpr int kAuf = 0x26;
 inline constexpr int kRechts = 0x27;
 inline constexpr int kAb = 0x28;
+inline constexpr int kEntf = 0x2E;
+inline constexpr int kSieben = '7';
+
+// Modifier keys held with the key (bits).
+inline constexpr int kUmschalt = 1;
+inline constexpr int kStrg = 2;
 
 inline constexpr int kOk = 1;
 inline constexpr int kAbbrechen = 2;
 
 enum class Folge {
-  Zelle,  // the grid keeps the focus and (nachZeile, nachSpalte) is its current cell
-  Fokus,  // the focus is on control nachId; the dialog stays open
-  Ende,   // the dialog ends as with its button nachId (kOk or kAbbrechen)
+  Zelle,    // the grid keeps the focus and (nachZeile, nachSpalte) is its current cell
+  Fokus,    // the focus is on control nachId; the dialog stays open
+  Ende,     // the dialog ends as with its button nachId (kOk or kAbbrechen)
+  Auswahl,  // as Zelle, and the selected cells are rows auswahl[0]..[2], columns [1]..[3]
+  Ablage,   // as Zelle, and the clipboard holds ablage (UTF-8, "\n" after each line)
 };
 
 // Backends that do not behave as the case says (bits): they skip it and say so.
@@ -55,12 +64,17 @@ struct Fall {
   int nachSpalte = 0;
   std::string_view zellText = {};  // Folge::Zelle: what the start cell then holds ("": unchecked)
   unsigned ohne = 0;
+  int zusatz = 0;                 // kUmschalt, kStrg
+  std::string_view ablage = {};   // Folge::Ablage: afterwards; otherwise put there before the key
+  int auswahl[4] = {0, 0, 0, 0};  // Folge::Auswahl: first row, first column, last row, last column
 };
 
 inline constexpr int H = IDD_LASTKOLLEKTIVE;
 inline constexpr int C = IDD_EC2;
 inline constexpr int LF = IDC_GRID_LASTFAELLE;
 inline constexpr int EW = IDC_GRID_EINWIRKUNGEN;
+inline constexpr int FK = IDC_EC2_FAKTOREN;
+inline constexpr int KO = IDC_EC2_KOLLEKTIVE;
 
 // clang-format off
 inline constexpr Fall kFaelle[] = {
@@ -68,7 +82,14 @@ inline constexpr Fall kFaelle[] = {
     // closes the dialog.
     {"ReturnImGrid", H, LF, 1, 1, {}, kReturn, Folge::Zelle, 0, 2, 1},
     {"TabImGrid", H, LF, 2, 1, {}, kTab, Folge::Zelle, 0, 3, 1},
-    {"TabAufDerLetztenZelle", H, LF, 5, 1, {}, kTab, Folge::Zelle, 0, 5, 1},
+    // Tab stays in a grid up to its last cell (its first, backwards) and then leaves it; Ctrl+Tab
+    // and Ctrl+Shift+Tab leave it from any cell.
+    {"TabAufDerLetztenZelle", H, LF, 5, 1, {}, kTab, Folge::Fokus, IDC_EINSTUFUNG},
+    {"UmschaltTabAufDerErstenZelle", H, LF, 1, 1, {}, kTab, Folge::Fokus, EW, 0, 0, {}, 0,
+     kUmschalt},
+    {"StrgTab", H, LF, 2, 1, {}, kTab, Folge::Fokus, IDC_EINSTUFUNG, 0, 0, {}, 0, kStrg},
+    {"StrgUmschaltTab", H, LF, 2, 1, {}, kTab, Folge::Fokus, EW, 0, 0, {}, 0, kStrg | kUmschalt},
+    {"UmschaltTabImGrid", H, EW, 2, 1, {}, kTab, Folge::Zelle, 0, 1, 5, {}, 0, kUmschalt},
     {"ReturnUebernimmtDenEditor", H, LF, 4, 1, "7", kReturn, Folge::Zelle, 0, 5, 1, "7"},
     {"TabUebernimmtDenEditor", H, LF, 3, 1, "4", kTab, Folge::Zelle, 0, 4, 1, "4"},
     {"ReturnAufOk", H, kOk, 0, 0, {}, kReturn, Folge::Fokus, kAbbrechen},
@@ -79,12 +100,30 @@ inline constexpr Fall kFaelle[] = {
     {"EscapeImGrid", H, EW, 1, 1, {}, kEscape, Folge::Ende, kAbbrechen},
     {"EscapeImEditor", H, LF, 4, 1, "9", kEscape, Folge::Zelle, 0, 4, 1, "2", kSkript},
     // The arrow keys, Home and End move the current cell; the hidden column 0 is never current.
-    {"Ab", H, EW, 1, 1, {}, kAb, Folge::Zelle, 0, 2, 1, {}, kSkript},
-    {"Auf", H, EW, 2, 2, {}, kAuf, Folge::Zelle, 0, 1, 2, {}, kSkript},
-    {"Rechts", H, EW, 1, 1, {}, kRechts, Folge::Zelle, 0, 1, 2, {}, kSkript},
-    {"LinksAnDerVerborgenenSpalte", H, EW, 1, 1, {}, kLinks, Folge::Zelle, 0, 1, 1, {}, kSkript},
-    {"Ende", H, EW, 2, 2, {}, kEnde, Folge::Zelle, 0, 2, 5, {}, kSkript},
-    {"Pos1", H, EW, 2, 5, {}, kPos1, Folge::Zelle, 0, 2, 1, {}, kSkript},
+    {"Ab", H, EW, 1, 1, {}, kAb, Folge::Zelle, 0, 2, 1},
+    {"Auf", H, EW, 2, 2, {}, kAuf, Folge::Zelle, 0, 1, 2},
+    {"Rechts", H, EW, 1, 1, {}, kRechts, Folge::Zelle, 0, 1, 2},
+    {"LinksAnDerVerborgenenSpalte", H, EW, 1, 1, {}, kLinks, Folge::Zelle, 0, 1, 1},
+    {"Ende", H, EW, 2, 2, {}, kEnde, Folge::Zelle, 0, 2, 5},
+    {"Pos1", H, EW, 2, 5, {}, kPos1, Folge::Zelle, 0, 2, 1},
+    {"StrgEnde", C, KO, 2, 2, {}, kEnde, Folge::Zelle, 0, 11, 3, {}, 0, kStrg},
+    // Shift with a moving key extends the selection from where it started; Ctrl+A selects all.
+    {"UmschaltAb", H, EW, 1, 3, {}, kAb, Folge::Auswahl, 0, 2, 3, {}, 0, kUmschalt, {}, {1, 3, 2, 3}},
+    {"UmschaltPos1", H, EW, 2, 4, {}, kPos1, Folge::Auswahl, 0, 2, 1, {}, 0, kUmschalt, {},
+     {2, 1, 2, 4}},
+    {"StrgA", C, KO, 3, 3, {}, 'A', Folge::Auswahl, 0, 1, 1, {}, 0, kStrg, {}, {1, 1, 11, 3}},
+    // Ctrl+C copies the selection as tab-separated lines, without the running numbers; Ctrl+V
+    // pastes from the current cell on, into editable cells only, a decimal comma taken as a point.
+    {"StrgC", C, KO, 2, 3, {}, 'C', Folge::Ablage, 0, 2, 3, {}, 0, kStrg,
+     "1.35*(1+2)+1.50*(3)\n"},
+    {"StrgCAusDerNummer", C, KO, 2, 1, {}, 'C', Folge::Ablage, 0, 2, 1, {}, 0, kStrg, "\n"},
+    {"StrgV", C, FK, 1, 4, {}, 'V', Folge::Zelle, 0, 1, 4, "0.8", 0, kStrg, "0,8\t1.20\n"},
+    {"StrgVAufAbgeleitetes", C, FK, 2, 2, {}, 'V', Folge::Zelle, 0, 2, 2, "3,4", 0, kStrg, "9\n"},
+    {"StrgVAufDieAuswahlliste", H, EW, 2, 3, {}, 'V', Folge::Zelle, 0, 2, 3, "Verk.1 alt ", 0,
+     kStrg, "Verk.1 alt\n"},
+    // Derived columns are read-only: typing into them and Delete change nothing.
+    {"TippenInAbgeleitetes", H, EW, 1, 2, {}, kSieben, Folge::Zelle, 0, 1, 2, "1,2"},
+    {"EntfInAbgeleitetem", H, EW, 3, 2, {}, kEntf, Folge::Zelle, 0, 3, 2, "5"},
     // A code dialog: Return moves on in a grid and presses OK anywhere else but on a button.
     {"CodeReturnImGrid", C, IDC_EC2_FAKTOREN, 1, 4, "1.40", kReturn, Folge::Zelle, 0, 1, 5, "1.40"},
     {"CodeReturnAufKontrollkaestchen", C, IDC_EC2_QUASI, 0, 0, {}, kReturn, Folge::Ende, kOk},

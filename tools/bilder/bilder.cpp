@@ -1,8 +1,9 @@
-// lastmix-bilder ORDNER DATEI: renders each of the five dialogs, filled from the data file, to a
-// PNG file in ORDNER, through the Qt backend and without a display (QT_QPA_PLATFORM=offscreen).
-// The main dialog shows the file's system 0; each code dialog shows the defaults of its code for
-// the file's actions, with verifications ticked and "LASTKOLLEKTIVE ERZEUGEN" pressed. The file
-// is only read. Messages go to stderr.
+// lastmix-bilder ORDNER DATEI: renders each of the five dialogs, filled from the data file, to
+// PNG files in ORDNER (NAME.png at the template's size, NAME-gross.png enlarged), through the Qt
+// backend and without a display (QT_QPA_PLATFORM=offscreen). The main dialog shows the file's
+// system 0; each code dialog shows the defaults of its code for the file's actions, with
+// verifications ticked and "LASTKOLLEKTIVE ERZEUGEN" pressed. The file is only read. Messages go to
+// stderr.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -69,12 +70,17 @@ int main(int argc, char** argv) {
     if (auto* dialog = dynamic_cast<CNormDlg*>(&fenster.Dialog())) {
       fenster.Befehl(dialog->ErzeugenId(), plattform::kKlick);
     }
-    const QString pfad = ordner + "/" + name + ".png";
-    if (!Bild(fenster).save(pfad)) {
-      std::fprintf(stderr, "lastmix-bilder: %s kann nicht geschrieben werden\n",
-                   pfad.toLocal8Bit().constData());
-      gespeichert = false;
+    // Each dialog at its template's size and enlarged, as a user would pull it larger.
+    for (const bool gross : {false, true}) {
+      if (gross) fenster.resize(fenster.VorlagenGroesse() + QSize(320, 240));
+      const QString pfad = ordner + "/" + name + (gross ? "-gross" : "") + ".png";
+      if (!Bild(fenster).save(pfad)) {
+        std::fprintf(stderr, "lastmix-bilder: %s kann nicht geschrieben werden\n",
+                     pfad.toLocal8Bit().constData());
+        gespeichert = false;
+      }
     }
+    fenster.resize(fenster.VorlagenGroesse());
     fenster.Befehl(plattform::kIdAbbrechen, plattform::kKlick);
   });
 

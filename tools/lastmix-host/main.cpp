@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         {"vorlagen", &SzenarioVorlagen},
         {"sitzung", &SzenarioSitzung},
         {"tasten", &SzenarioTasten},
+        {"groesse", &SzenarioGroesse},
         {"fotos", &SzenarioFotos},
     };
     auto gefunden = szenarien.find(szenario);

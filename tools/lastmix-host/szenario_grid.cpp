@@ -41,7 +41,9 @@ void SzenarioGrid(CUmgebung& u) {
         HWND lf = GetDlgItem(d, IDC_GRID_LASTFAELLE);
         HWND ew = GetDlgItem(d, IDC_GRID_EINWIRKUNGEN);
         Pruefe(t.Groesse(ew) == std::make_pair(3, 5), "Einwirkungs-Grid: 3 x 5");
-        Pruefe(t.FokusId(d) == IDC_GRID_EINWIRKUNGEN, "der Fokus liegt nicht im Einwirkungs-Grid");
+        // The dialog opens on the first cell of the load-case grid.
+        Pruefe(t.FokusId(d) == IDC_GRID_LASTFAELLE && t.Aktuell(lf) == std::make_pair(1, 1),
+               "der Fokus liegt nicht auf der ersten Zelle des Lastfall-Grids");
 
         // The header texts, umlauts included.
         const wchar_t* koepfe[] = {L"Ein-\nwirk.", L"bestehend\naus den\nLastfällen", L"Gruppe",

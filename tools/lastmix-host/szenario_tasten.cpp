@@ -14,6 +14,16 @@ namespace {
 
 std::wstring Breit(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+// The clipboard's text of a case, with the "\r\n" of Windows between lines.
+std::wstring MitCr(std::string_view text) {
+  std::wstring aus;
+  for (char c : text) {
+    if (c == '\n') aus += L'\r';
+    aus += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  return aus;
+}
+
 void Spiele(const CTreiber& t, const tasten::Fall& fall) {
   const bool haupt = fall.dialog == tasten::H;
   HWND d = t.Dialog(haupt ? L"Lastkollektive" : L"EC2");
@@ -33,27 +43,44 @@ void Spiele(const CTreiber& t, const tasten::Fall& fall) {
   } else {
     t.Fokussiere(d, fall.fokus);
   }
+  if (!fall.ablage.empty() && fall.folge != tasten::Folge::Ablage) {
+    CTreiber::SetzeAblage(MitCr(fall.ablage));
+  }
+  if (fall.zusatz != 0) t.HalteZusatz(fall.zusatz);
   t.Taste(fall.taste);
+  auto zelleFolgt = [&] {
+    return t.FokusId(d) == fall.fokus &&
+           t.Aktuell(e) == std::make_pair(fall.nachZeile, fall.nachSpalte) &&
+           (fall.zellText.empty() || t.Zelle(e, fall.zeile, fall.spalte) == Breit(fall.zellText));
+  };
   switch (fall.folge) {
     case tasten::Folge::Ende:
       t.WarteZu(d, name + ": der Dialog");
+      if (fall.zusatz != 0) t.LasseZusatz();
       return;
+    case tasten::Folge::Auswahl:
+      t.WarteBis(
+          [&] {
+            const RECT a = t.Auswahl(e);
+            return zelleFolgt() && a.left == fall.auswahl[0] && a.top == fall.auswahl[1] &&
+                   a.right == fall.auswahl[2] && a.bottom == fall.auswahl[3];
+          },
+          name + ": Auswahl");
+      break;
+    case tasten::Folge::Ablage:
+      t.WarteBis([&] { return zelleFolgt() && CTreiber::Ablage() == MitCr(fall.ablage); },
+                 name + ": Ablage");
+      break;
     case tasten::Folge::Fokus:
       t.WarteBis([&] { return t.FokusId(d) == fall.nachId; },
                  name + ": Fokus auf " + std::to_string(fall.nachId));
       break;
     case tasten::Folge::Zelle:
-      t.WarteBis(
-          [&] {
-            return t.FokusId(d) == fall.fokus &&
-                   t.Aktuell(e) == std::make_pair(fall.nachZeile, fall.nachSpalte) &&
-                   (fall.zellText.empty() ||
-                    t.Zelle(e, fall.zeile, fall.spalte) == Breit(fall.zellText));
-          },
-          name + ": aktuelle Zelle " + std::to_string(fall.nachZeile) + "," +
-              std::to_string(fall.nachSpalte));
+      t.WarteBis(zelleFolgt, name + ": aktuelle Zelle " + std::to_string(fall.nachZeile) + "," +
+                                 std::to_string(fall.nachSpalte));
       break;
   }
+  if (fall.zusatz != 0) t.LasseZusatz();
   Pruefe(IsWindow(d) != FALSE, name + ": der Dialog schloss");
   t.Klicke(d, haupt ? IDC_ALTE_DATEN : IDCANCEL);
   t.WarteZu(d, name + ": der Dialog");

@@ -34,8 +34,11 @@ void Vergleiche(const CTreiber& t, HWND dialog, const plattform::CRcDialogVorlag
     if (vorlage.id == IDD_LASTKOLLEKTIVE && e.id == IDC_KOMBINATIONEN) {
       soll = L"Zusammenstellen der\nEinwirkungskombinationen gemäß\nEC2";
     }
+    // The counts line of a code dialog is filled at once; its text starts the same way.
+    const bool anzahl = e.id == IDC_ANZAHL;
+    if (anzahl) soll = L"Gespeicherte Kombinationen: ";
     const std::wstring ist = CTreiber::Text(kind);
-    Pruefe(ist == soll, was + ": Text \"" + U8(ist) + "\"");
+    Pruefe(anzahl ? ist.starts_with(soll) : ist == soll, was + ": Text \"" + U8(ist) + "\"");
     kind = GetWindow(kind, GW_HWNDNEXT);
   }
   Pruefe(kind == nullptr, name + ": mehr Elemente als in der Vorlage");

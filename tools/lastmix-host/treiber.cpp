@@ -191,6 +191,60 @@ void CTreiber::Taste(int taste) const {
                static_cast<LPARAM>(1 | (scan << 16) | (3U << 30)));
 }
 
+void CTreiber::HalteZusatz(int zusatz) const {
+  // The UI thread's key state is shared with this thread while their input is attached.
+  AttachThreadInput(GetCurrentThreadId(), m_uiThread, TRUE);
+  BYTE zustand[256] = {};
+  GetKeyboardState(zustand);
+  zustand[VK_SHIFT] = static_cast<BYTE>((zusatz & 1) != 0 ? 0x80 : 0);
+  zustand[VK_CONTROL] = static_cast<BYTE>((zusatz & 2) != 0 ? 0x80 : 0);
+  SetKeyboardState(zustand);
+}
+
+void CTreiber::LasseZusatz() const {
+  BYTE zustand[256] = {};
+  GetKeyboardState(zustand);
+  zustand[VK_SHIFT] = 0;
+  zustand[VK_CONTROL] = 0;
+  SetKeyboardState(zustand);
+  AttachThreadInput(GetCurrentThreadId(), m_uiThread, FALSE);
+}
+
+std::wstring CTreiber::Ablage() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return L"<keine Ablage>";  // asked again by the caller's wait
+  if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* zeichen = static_cast<const wchar_t*>(GlobalLock(daten))) {
+      text = zeichen;
+      GlobalUnlock(daten);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void CTreiber::SetzeAblage(const std::wstring& text) {
+  bool offen = false;
+  for (int versuch = 0; versuch < 100 && !offen; ++versuch) {
+    offen = OpenClipboard(nullptr) != FALSE;
+    if (!offen) Sleep(10);
+  }
+  if (!offen) Abbruch("die Ablage lässt sich nicht öffnen");
+  EmptyClipboard();
+  HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* ziel = static_cast<wchar_t*>(GlobalLock(speicher));
+  std::copy(text.c_str(), text.c_str() + text.size() + 1, ziel);
+  GlobalUnlock(speicher);
+  SetClipboardData(CF_UNICODETEXT, speicher);
+  CloseClipboard();
+}
+
+RECT CTreiber::Auswahl(HWND grid) const {
+  RECT r{-1, -1, -1, -1};
+  Sende(grid, plattform::gx::kAuswahl, 0, reinterpret_cast<LPARAM>(&r));
+  return RECT{r.top, r.left, r.bottom, r.right};
+}
+
 void CTreiber::Fokussiere(HWND dialog, int id) const {
   HWND element = GetDlgItem(dialog, id);
   if (element == nullptr) Abbruch("kein Element " + std::to_string(id));

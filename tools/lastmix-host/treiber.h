@@ -50,6 +50,14 @@ class CTreiber {
   void Haken(HWND dialog, int id, bool an) const;
   // Presses and releases a key at the window that has the focus.
   void Taste(int taste) const;
+  // Holds Shift (bit 1) and Ctrl (bit 2) down for the UI thread's keys until LasseZusatz.
+  void HalteZusatz(int zusatz) const;
+  void LasseZusatz() const;
+  // The Windows clipboard as UTF-16 text.
+  static std::wstring Ablage();
+  static void SetzeAblage(const std::wstring& text);
+  // The selected cells of a grid: first row, first column, last row, last column.
+  RECT Auswahl(HWND grid) const;
   // Moves the focus to a control, as the dialog manager does for WM_NEXTDLGCTL.
   void Fokussiere(HWND dialog, int id) const;
   HWND FokusFenster() const;

@@ -5,9 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/anordnung.h"
 #include "platform/qt/qt_anwendung.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_steuerelemente.h"
@@ -127,7 +130,15 @@ void CQtFenster::Baue() {
   setWindowTitle(ZuQt(m_vorlage.titel));
   m_texte[0] = m_vorlage.titel;
   setFont(VorlagenSchrift(m_vorlage));
-  setFixedSize(DialogEinheitenZuPixelX(m_vorlage.breite), DialogEinheitenZuPixelY(m_vorlage.hoehe));
+  m_vorlagenGroesse =
+      QSize(DialogEinheitenZuPixelX(m_vorlage.breite), DialogEinheitenZuPixelY(m_vorlage.hoehe));
+  const bool veraenderlich = m_vorlage.HatStil("WS_THICKFRAME");
+  if (veraenderlich) {
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    setMinimumSize(m_vorlagenGroesse);
+  } else {
+    setFixedSize(m_vorlagenGroesse);
+  }
 
   QWidget* voriger = nullptr;
   for (const CRcSteuerelement& e : m_vorlage.elemente) {
@@ -150,6 +161,45 @@ void CQtFenster::Baue() {
     }
     m_elemente.push_back({&e, widget});
   }
+  if (veraenderlich) {
+    // The remembered size, within the screen and never below the template.
+    QSize groesse = QSettings(QStringLiteral("Lastmix"), QStringLiteral("Lastmix"))
+                        .value(GroessenSchluessel(), m_vorlagenGroesse)
+                        .toSize();
+    if (QScreen* schirm = screen()) groesse = groesse.boundedTo(schirm->availableSize());
+    resize(groesse.expandedTo(m_vorlagenGroesse));
+  }
+}
+
+QString CQtFenster::GroessenSchluessel() const {
+  return QStringLiteral("Dialoge/%1/Groesse").arg(m_vorlage.id);
+}
+
+void CQtFenster::MerkeGroesse() {
+  if (!m_vorlage.HatStil("WS_THICKFRAME")) return;
+  const QSize groesse = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+  QSettings(QStringLiteral("Lastmix"), QStringLiteral("Lastmix"))
+      .setValue(GroessenSchluessel(), groesse);
+}
+
+void CQtFenster::OrdneAn() {
+  std::vector<CAnordnungsElement> elemente;
+  for (const CElement& e : m_elemente) {
+    const QRect r = PixelRechteck(e.vorlage->x, e.vorlage->y, e.vorlage->breite, e.vorlage->hoehe);
+    elemente.push_back({{r.x(), r.y(), r.width(), r.height()},
+                        e.vorlage->art == RcArt::Control && e.vorlage->klasse == "GXWnd"});
+  }
+  const std::vector<CFeld> felder = plattform::OrdneAn(
+      elemente, m_vorlagenGroesse.width(), m_vorlagenGroesse.height(), width(), height());
+  for (size_t i = 0; i < m_elemente.size(); ++i) {
+    const CFeld& f = felder[i];
+    m_elemente[i].widget->setGeometry(f.x, f.y, f.breite, f.hoehe);
+  }
+}
+
+void CQtFenster::resizeEvent(QResizeEvent* ereignis) {
+  QDialog::resizeEvent(ereignis);
+  OrdneAn();
 }
 
 QWidget* CQtFenster::BaueElement(const CRcSteuerelement& e) {
@@ -302,10 +352,10 @@ bool CQtFenster::DialogTaste(const CTastenNachricht& nachricht) {
   if (nachricht.art != CTastenNachricht::Art::Gedrueckt) return true;
   CQtGrid* grid = Grid(nachricht.fokus);
   if (taste == kTasteTab) {
-    // A grid takes Tab for its own navigation while it has the focus.
-    if (grid != nullptr) {
-      grid->NaechsteZelle(m_rueckwaerts);
-    } else {
+    // A grid takes Tab for its own navigation while it has the focus; at its last cell (its
+    // first, backwards), and with Ctrl anywhere, Tab leaves it.
+    if (grid == nullptr || m_strg || !grid->NaechsteZelle(m_rueckwaerts)) {
+      if (grid != nullptr) grid->UebernimmEditor(*grid->Grid());
       NaechstesElement(m_rueckwaerts);
     }
     return true;
@@ -361,11 +411,15 @@ bool CQtFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
                                           : CTastenNachricht::Art::Losgelassen;
   nachricht.taste = TastenKode(taste->key());
   nachricht.fokus = Fokus();
+  if ((taste->modifiers() & Qt::ShiftModifier) != 0) nachricht.zusatz |= kZusatzUmschalt;
+  if ((taste->modifiers() & Qt::ControlModifier) != 0) nachricht.zusatz |= kZusatzStrg;
   m_rueckwaerts = taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier) != 0;
+  m_strg = (taste->modifiers() & Qt::ControlModifier) != 0;
   QPointer<CQtFenster> selbst(this);
   const bool benutzt = m_dialog.PreTranslateMessage(nachricht);
   if (selbst == nullptr) return true;
   m_rueckwaerts = false;
+  m_strg = false;
   PruefeEnde();
   return benutzt;
 }
@@ -389,6 +443,7 @@ int CQtFenster::Laufe(bool erstenFokus, const std::function<void(CQtFenster&)>& 
     });
   }
   exec();
+  MerkeGroesse();
   qApp->removeEventFilter(this);
   m_laeuft = false;
   return m_dialog.Beendet() ? m_dialog.Ergebnis() : -1;

@@ -8,6 +8,11 @@
 //
 // Every control's objectName is its id ("1061"), and the window's is its template id ("2001"),
 // so that tests and tools find them.
+//
+// A template with WS_THICKFRAME makes a window that can be enlarged and maximised, never below
+// the template's size; its controls are placed as platform/anordnung.h says. Its size is kept
+// per template in QSettings ("Lastmix", key "Dialoge/<id>/Groesse") and restored, never larger
+// than the available screen.
 #pragma once
 
 #include <QDialog>
@@ -61,8 +66,14 @@ class CQtFenster : public QDialog, public CDialogFenster {
   // The close box and Qt's own Escape: the dialog's IDCANCEL, which may refuse to end.
   void reject() override;
 
+  // The template's size in pixels, below which the window never goes.
+  QSize VorlagenGroesse() const { return m_vorlagenGroesse; }
+  // The settings key of the remembered size.
+  QString GroessenSchluessel() const;
+
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
   struct CElement {
@@ -70,6 +81,8 @@ class CQtFenster : public QDialog, public CDialogFenster {
     QWidget* widget;
   };
   void Baue();
+  void OrdneAn();
+  void MerkeGroesse();
   QWidget* BaueElement(const CRcSteuerelement& e);
   void PruefeEnde();
   bool IstTabStopp(const CElement& e) const;
@@ -82,9 +95,11 @@ class CQtFenster : public QDialog, public CDialogFenster {
   std::map<int, QWidget*> m_nachId;
   std::map<int, std::string> m_texte;  // captions as set, Windows-1252; 0 is the title
   std::vector<CQtGrid*> m_grids;
+  QSize m_vorlagenGroesse;
   int m_fokus = 0;             // the control last given the focus
   bool m_laeuft = false;       // inside the modal loop
   bool m_rueckwaerts = false;  // the key being pre-translated is Shift+Tab
+  bool m_strg = false;         // Ctrl is held with the key being pre-translated
   // The key message seen last, to know it again when Qt passes it on to a cell's editor or up to
   // a parent: the dialog sees each message once.
   const QEvent* m_letzteTaste = nullptr;

@@ -1,14 +1,22 @@
 #include "platform/qt/qt_grid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <string>
 
+#include "grid/grid_tasten.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace plattform {
@@ -39,6 +47,27 @@ std::vector<std::string> Eintraege(const std::string& liste) {
 QByteArray Bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Room beside a cell's text: the delegate's margins and the grid line.
+constexpr int kTextRand = 8;
+
+// The text a cell shows: blanks at the end show nothing but would shorten what fits.
+QString Angezeigt(const std::string& text) {
+  return ZuQt(std::string_view(text).substr(0, text.find_last_not_of(' ') + 1));
+}
+
+// QClipboard as the grid's clipboard; lines end in "\n" in the grid's text.
+class CQtAblage : public gridtasten::CAblage {
+ public:
+  std::string Text() override {
+    QString text = QGuiApplication::clipboard()->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return AusQt(text);
+  }
+  void SetzeText(std::string_view text) override {
+    QGuiApplication::clipboard()->setText(ZuQt(text));
+  }
+};
 
 }  // namespace
 
@@ -77,11 +106,9 @@ class CQtGridModell : public QAbstractTableModel {
     const int zeile = i.row() + 1;
     const int spalte = i.column() + 1;
     switch (rolle) {
-      case Qt::DisplayRole: {
-        // Blanks at the end show nothing but would shorten what fits; they stay in the cell.
-        const std::string& text = m_grid->Text(zeile, spalte);
-        return ZuQt(std::string_view(text).substr(0, text.find_last_not_of(' ') + 1));
-      }
+      case Qt::DisplayRole:
+        // Blanks at the end stay in the cell.
+        return Angezeigt(m_grid->Text(zeile, spalte));
       case Qt::EditRole:
         return ZuQt(m_grid->Text(zeile, spalte));
       case CQtGrid::kBytesRolle:
@@ -101,7 +128,9 @@ class CQtGridModell : public QAbstractTableModel {
 
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     if (!i.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    const Qt::ItemFlags flaggen = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_grid == nullptr || !m_grid->Bearbeitbar(i.row() + 1, i.column() + 1)) return flaggen;
+    return flaggen | Qt::ItemIsEditable;
   }
 
   bool setData(const QModelIndex& i, const QVariant& wert, int rolle) override {
@@ -142,6 +171,13 @@ class CQtZellDelegat : public QStyledItemDelegate {
            Eintraege(m_grid->Grid()->Auswahl(i.row() + 1, i.column() + 1))) {
         liste->addItem(ZuQt(eintrag), Bytes(eintrag));
       }
+      // The open list is as wide as its longest entry, however narrow the cell.
+      int breite = 0;
+      for (int k = 0; k < liste->count(); ++k) {
+        breite = qMax(breite, liste->fontMetrics().horizontalAdvance(liste->itemText(k)));
+      }
+      liste->view()->setMinimumWidth(breite + 2 * kTextRand +
+                                     liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
       // A pick from the list is the edit: it goes into the cell at once.
       auto* delegat = const_cast<CQtZellDelegat*>(this);
       QObject::connect(liste, &QComboBox::activated, delegat, [delegat, liste] {
@@ -180,8 +216,17 @@ class CQtZellDelegat : public QStyledItemDelegate {
     QStyledItemDelegate::destroyEditor(editor, i);
   }
 
-  void paint(QPainter* maler, const QStyleOptionViewItem& option,
+  void paint(QPainter* maler, const QStyleOptionViewItem& gegeben,
              const QModelIndex& i) const override {
+    // Only the grid that has the focus shows its current cell and its selection as active.
+    QStyleOptionViewItem option = gegeben;
+    const QWidget* fokus = QApplication::focusWidget();
+    const bool imFokus = fokus != nullptr && (fokus == m_grid || m_grid->isAncestorOf(fokus));
+    if (!imFokus) {
+      option.state &= ~(QStyle::State_HasFocus | QStyle::State_Active);
+    } else if (i == m_grid->currentIndex()) {
+      option.state |= QStyle::State_HasFocus;
+    }
     if (!i.data(CQtGrid::kListenRolle).toBool()) {
       QStyledItemDelegate::paint(maler, option, i);
       return;
@@ -215,8 +260,14 @@ CQtGrid::CQtGrid(int id, QWidget* eltern)
       m_delegat(new CQtZellDelegat(this)) {
   setModel(m_modell);
   setItemDelegate(m_delegat);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // The selection is the model's: Qt's selection model only mirrors it.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
+  QPalette farben = palette();
+  farben.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xd8, 0xd8, 0xd8));
+  farben.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                  farben.color(QPalette::Active, QPalette::Text));
+  setPalette(farben);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setWordWrap(false);
@@ -229,6 +280,29 @@ CQtGrid::CQtGrid(int id, QWidget* eltern)
   verticalHeader()->setDefaultSectionSize(CKombiGrid::kStandardHoehe);
   verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // A double click on a column border fits the column to its longest text, as the model
+  // measures it; a drag sets the width. Both go into the model.
+  QObject::disconnect(horizontalHeader(), SIGNAL(sectionHandleDoubleClicked(int)), this,
+                      SLOT(resizeColumnToContents(int)));
+  QObject::connect(
+      horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this](int spalte) {
+        if (m_grid != nullptr) {
+          m_grid->SetzeSpaltenbreite(spalte + 1, spalte + 1, PassendeBreite(spalte + 1));
+        }
+      });
+  QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                   [this](int spalte, int, int breite) {
+                     if (m_zeigt || m_grid == nullptr || breite <= 0) return;
+                     if (m_grid->Spaltenbreite(spalte + 1) == breite) return;
+                     m_grid->SetzeSpaltenbreite(spalte + 1, spalte + 1, breite);
+                   });
+  QObject::connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int spalte) {
+    if (m_grid != nullptr) m_grid->WaehleSpalten(spalte + 1, spalte + 1);
+  });
+  QObject::connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int zeile) {
+    if (m_grid != nullptr) m_grid->WaehleZeilen(zeile + 1, zeile + 1);
+  });
   ZeigeMasse();
 }
 
@@ -250,6 +324,8 @@ void CQtGrid::ZeigeMasse() {
     verticalHeader()->setVisible(false);
     return;
   }
+  const bool zeigte = m_zeigt;
+  m_zeigt = true;
   // Column 0 is the row headers, row 0 the column headers.
   const int kopfBreite = m_grid->Spaltenbreite(0);
   verticalHeader()->setVisible(kopfBreite > 0);
@@ -274,8 +350,122 @@ void CQtGrid::ZeigeMasse() {
                                         "QHeaderView::section { border: none; padding: 0px 2px; "
                                         "background-color: palette(button); }")
                                   : QString();
-  if (horizontalHeader()->styleSheet() != stil) horizontalHeader()->setStyleSheet(stil);
-  if (verticalHeader()->styleSheet() != stil) verticalHeader()->setStyleSheet(stil);
+  // A style sheet taken away leaves the application's font on a header instead of the grid's,
+  // one size larger: the grid's font is given again after every change.
+  for (QHeaderView* kopf : {horizontalHeader(), verticalHeader()}) {
+    if (kopf->styleSheet() == stil) continue;
+    kopf->setStyleSheet(stil);
+    kopf->setFont(font());
+  }
+  m_zeigt = zeigte;
+}
+
+void CQtGrid::ZeigeAktuelle() {
+  if (m_grid == nullptr) return;
+  const bool zeigte = m_zeigt;
+  m_zeigt = true;
+  const int zeile = m_grid->AktuelleZeile();
+  const int spalte = m_grid->AktuelleSpalte();
+  if (zeile >= 1 && spalte >= 1) {
+    const QModelIndex i = m_modell->index(zeile - 1, spalte - 1);
+    if (currentIndex() != i) selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    scrollTo(i);
+  }
+  const CZellBereich& b = m_grid->Auswahl();
+  if (b.Leer() || b.zeile2 > m_modell->rowCount({}) || b.spalte2 > m_modell->columnCount({})) {
+    selectionModel()->clearSelection();
+  } else {
+    selectionModel()->select(QItemSelection(m_modell->index(b.zeile1 - 1, b.spalte1 - 1),
+                                            m_modell->index(b.zeile2 - 1, b.spalte2 - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+  }
+  m_zeigt = zeigte;
+}
+
+QItemSelectionModel::SelectionFlags CQtGrid::selectionCommand(const QModelIndex&,
+                                                              const QEvent*) const {
+  return QItemSelectionModel::NoUpdate;
+}
+
+void CQtGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) {
+  QTableView::currentChanged(aktuell, vorher);
+  if (m_zeigt || m_grid == nullptr || !aktuell.isValid()) return;
+  m_grid->SetzeAktuelleZelle(aktuell.row() + 1, aktuell.column() + 1);
+}
+
+void CQtGrid::focusInEvent(QFocusEvent* ereignis) {
+  QTableView::focusInEvent(ereignis);
+  viewport()->update();
+}
+
+void CQtGrid::focusOutEvent(QFocusEvent* ereignis) {
+  QTableView::focusOutEvent(ereignis);
+  viewport()->update();
+}
+
+QString CQtGrid::Hinweis(const QModelIndex& index) const {
+  if (m_grid == nullptr || !index.isValid()) return {};
+  const QString text = Angezeigt(m_grid->Text(index.row() + 1, index.column() + 1));
+  int platz = columnWidth(index.column()) - kTextRand;
+  if (index.data(kListenRolle).toBool()) platz -= kKnopfBreite;
+  if (text.isEmpty() || fontMetrics().horizontalAdvance(text) <= platz) return {};
+  return text;
+}
+
+int CQtGrid::PassendeBreite(int spalte) const {
+  if (m_grid == nullptr) return CKombiGrid::kStandardBreite;
+  int breite = 0;
+  for (const QString& zeile : ZuQt(m_grid->Text(0, spalte)).split('\n')) {
+    breite = qMax(breite, horizontalHeader()->fontMetrics().horizontalAdvance(zeile));
+  }
+  for (int z = 1; z <= m_grid->Zeilen(); ++z) {
+    int b = fontMetrics().horizontalAdvance(Angezeigt(m_grid->Text(z, spalte)));
+    if (m_grid->Typ(z, spalte) == CKombiGrid::ZellTyp::Auswahlliste) b += kKnopfBreite;
+    breite = qMax(breite, b);
+  }
+  return breite + kTextRand;
+}
+
+bool CQtGrid::viewportEvent(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::ToolTip) {
+    auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+    const QString text = Hinweis(indexAt(hilfe->pos()));
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      ereignis->ignore();
+    } else {
+      QToolTip::showText(hilfe->globalPos(), text, viewport(), visualRect(indexAt(hilfe->pos())));
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(ereignis);
+}
+
+void CQtGrid::keyPressEvent(QKeyEvent* ereignis) {
+  if (m_grid != nullptr && !EditorOffen()) {
+    int zusatz = 0;
+    if ((ereignis->modifiers() & Qt::ShiftModifier) != 0) zusatz |= gridtasten::kUmschalt;
+    if ((ereignis->modifiers() & Qt::ControlModifier) != 0) zusatz |= gridtasten::kStrg;
+    const int hoehe = rowHeight(qMax(currentIndex().row(), 0));
+    const int seite = hoehe > 0 ? qMax(viewport()->height() / hoehe - 1, 1) : 1;
+    CQtAblage ablage;
+    if (gridtasten::Taste(*m_grid, TastenKode(ereignis->key()), zusatz, ablage, seite)) {
+      ereignis->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(ereignis);
+}
+
+void CQtGrid::mouseMoveEvent(QMouseEvent* ereignis) {
+  // Dragging with the left button held extends the selection from the cell first pressed.
+  if ((ereignis->buttons() & Qt::LeftButton) != 0 && m_grid != nullptr && !EditorOffen()) {
+    const QModelIndex i = indexAt(ereignis->position().toPoint());
+    if (i.isValid() && i != currentIndex()) m_grid->ErweitereAuswahl(i.row() + 1, i.column() + 1);
+    ereignis->accept();
+    return;
+  }
+  QTableView::mouseMoveEvent(ereignis);
 }
 
 void CQtGrid::Geaendert(const CKombiGrid& /*grid*/, const CGridOperation& op) {
@@ -300,11 +490,8 @@ void CQtGrid::Geaendert(const CKombiGrid& /*grid*/, const CGridOperation& op) {
       m_modell->ZelleGeaendert(op.zeile, op.spalte);
       break;
     case Art::AktuelleZelle:
-      if (op.zeile >= 1 && op.spalte >= 1) {
-        const QModelIndex i = m_modell->index(op.zeile - 1, op.spalte - 1);
-        setCurrentIndex(i);
-        scrollTo(i);
-      }
+    case Art::Auswahl:
+      ZeigeAktuelle();
       break;
     case Art::Rollbalken:
       // Mode 10, the only one the fills use: a bar is shown when the content needs it.
@@ -336,40 +523,11 @@ bool CQtGrid::VerwirfEditor() {
 
 bool CQtGrid::EditorOffen() const { return m_delegat->Offen() != nullptr; }
 
-void CQtGrid::NaechsteZelle(bool rueckwaerts) {
+bool CQtGrid::NaechsteZelle(bool rueckwaerts) {
   UebernimmOffenenEditor();
-  const int zeilen = m_modell->rowCount({});
-  const int spalten = m_modell->columnCount({});
-  std::vector<int> sichtbar;
-  for (int s = 0; s < spalten; ++s) {
-    if (!isColumnHidden(s)) sichtbar.push_back(s);
-  }
-  if (zeilen == 0 || sichtbar.empty()) return;
-  const QModelIndex jetzt = currentIndex();
-  int zeile = 0;
-  int spalte = sichtbar.front();
-  if (jetzt.isValid()) {
-    zeile = jetzt.row();
-    spalte = jetzt.column();
-    int nachbar = -1;
-    for (int s : sichtbar) {
-      if (!rueckwaerts && s > spalte && nachbar < 0) nachbar = s;
-      if (rueckwaerts && s < spalte) nachbar = s;
-    }
-    if (nachbar >= 0) {
-      spalte = nachbar;
-    } else if (!rueckwaerts && zeile + 1 < zeilen) {
-      ++zeile;
-      spalte = sichtbar.front();
-    } else if (rueckwaerts && zeile > 0) {
-      --zeile;
-      spalte = sichtbar.back();
-    }
-  }
-  const QModelIndex neu = m_modell->index(zeile, spalte);
-  setCurrentIndex(neu);
-  scrollTo(neu);
+  if (m_grid == nullptr || !m_grid->NaechsteZelle(rueckwaerts)) return false;
   setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 QRect CQtGrid::KnopfRechteck(const QModelIndex& index) const {
@@ -384,6 +542,15 @@ void CQtGrid::ZellKnopf(CKombiGrid& /*grid*/, int zeile, int spalte) {
 void CQtGrid::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint punkt = ereignis->position().toPoint();
   const QModelIndex i = indexAt(punkt);
+  if (ereignis->button() == Qt::LeftButton && i.isValid() && m_grid != nullptr &&
+      (ereignis->modifiers() & Qt::ShiftModifier) != 0) {
+    // Shift+click: the selection reaches from its anchor to the cell.
+    UebernimmOffenenEditor();
+    setFocus(Qt::MouseFocusReason);
+    m_grid->ErweitereAuswahl(i.row() + 1, i.column() + 1);
+    ereignis->accept();
+    return;
+  }
   if (ereignis->button() != Qt::LeftButton || !KnopfRechteck(i).contains(punkt)) {
     QTableView::mousePressEvent(ereignis);
     return;

@@ -3,6 +3,12 @@
 // cells in place (a line editor, or a drop-down list for a list cell) and writes each edit back
 // into the model. Reading a cell first commits an editor that is still open; a click on a list
 // cell's button is passed to the parent dialog.
+//
+// The selection and the current cell are the model's: keys without an open editor go to the
+// shared key handling (grid/grid_tasten.h) with QClipboard as the clipboard; a click, a
+// Shift+click, dragging and a click on a header select as the model says. A cell whose text does
+// not fit shows it whole as a tooltip; columns are widened by dragging the header border, and a
+// double click on it fits the column to its longest text; the widths go back into the model.
 #pragma once
 
 #include <QTableView>
@@ -35,8 +41,12 @@ class CQtGrid : public QTableView, public CKombiGridAnsicht {
   }
 
   // Tab inside the grid: an open editor is committed and the next cell (row by row) becomes
-  // current; at the last cell the current cell stays. Backwards for Shift+Tab.
-  void NaechsteZelle(bool rueckwaerts);
+  // current. false at the last cell (the first, backwards for Shift+Tab): the grid is left.
+  bool NaechsteZelle(bool rueckwaerts);
+  // The tooltip of a cell: its whole text when it does not fit the cell, else empty.
+  QString Hinweis(const QModelIndex& index) const;
+  // The width that shows the longest text of column spalte (from 1) and its header.
+  int PassendeBreite(int spalte) const;
   // An open editor is closed without taking its text; false when none was open.
   bool VerwirfEditor();
   bool EditorOffen() const;
@@ -50,9 +60,18 @@ class CQtGrid : public QTableView, public CKombiGridAnsicht {
 
  protected:
   void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  bool viewportEvent(QEvent* ereignis) override;
+  void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* ereignis) const override;
+  void focusInEvent(QFocusEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
 
  private:
   void ZeigeMasse();
+  void ZeigeAktuelle();
   void UebernimmOffenenEditor();
 
   int m_id;
@@ -60,6 +79,7 @@ class CQtGrid : public QTableView, public CKombiGridAnsicht {
   CQtGridModell* m_modell;
   CQtZellDelegat* m_delegat;
   std::function<void(int, int)> m_knopfEmpfaenger;
+  bool m_zeigt = false;  // the view itself is setting the current index or the widths
 };
 
 }  // namespace plattform

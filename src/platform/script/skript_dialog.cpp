@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "grid/grid_tasten.h"
 #include "grid/kombi_grid.h"
 #include "platform/vorlagen.h"
 #include "store/zahlen.h"
@@ -48,9 +49,10 @@ CSkript& CSkript::Haken(int id, bool an) {
   return *this;
 }
 
-CSkript& CSkript::Taste(int id, int taste) {
+CSkript& CSkript::Taste(int id, int taste, int zusatz) {
   CSchritt s = Schritt(CSchritt::Art::Taste, id);
   s.wert = taste;
+  s.zeile = zusatz;
   m_schritte.push_back(std::move(s));
   return *this;
 }
@@ -170,28 +172,16 @@ int CSkriptFenster::ErsterTabStopp() const {
   return 0;
 }
 
-void CSkriptFenster::NaechsteZelle(CKombiGrid& grid) {
-  int zeile = grid.AktuelleZeile();
-  int spalte = grid.AktuelleSpalte();
-  if (zeile < 1 || spalte < 1) {
-    zeile = 1;
-    spalte = 1;
-  } else if (spalte < grid.Spalten()) {
-    ++spalte;
-  } else if (zeile < grid.Zeilen()) {
-    ++zeile;
-    spalte = 1;
+void CSkriptFenster::NaechstesElement(bool rueckwaerts) {
+  const auto anzahl = static_cast<long long>(m_elemente.size());
+  if (anzahl == 0) return;
+  long long start = rueckwaerts ? 0 : anzahl - 1;
+  for (long long i = 0; i < anzahl; ++i) {
+    if (m_fokus != 0 && m_elemente[static_cast<size_t>(i)].vorlage->id == m_fokus) start = i;
   }
-  grid.SetzeAktuelleZelle(zeile, spalte);
-}
-
-void CSkriptFenster::NaechstesElement() {
-  size_t start = 0;
-  for (size_t i = 0; i < m_elemente.size(); ++i) {
-    if (m_elemente[i].vorlage->id == m_fokus) start = i + 1;
-  }
-  for (size_t k = 0; k < m_elemente.size(); ++k) {
-    const auto& e = m_elemente[(start + k) % m_elemente.size()];
+  for (long long k = 1; k <= anzahl; ++k) {
+    const long long i = ((start + (rueckwaerts ? -k : k)) % anzahl + anzahl) % anzahl;
+    const auto& e = m_elemente[static_cast<size_t>(i)];
     if (IstTabStopp(e)) {
       m_fokus = e.vorlage->id;
       return;
@@ -199,18 +189,40 @@ void CSkriptFenster::NaechstesElement() {
   }
 }
 
+namespace {
+
+class CSkriptAblage : public gridtasten::CAblage {
+ public:
+  explicit CSkriptAblage(std::string& text) : m_text(text) {}
+  std::string Text() override { return m_text; }
+  void SetzeText(std::string_view text) override { m_text = std::string(text); }
+
+ private:
+  std::string& m_text;
+};
+
+}  // namespace
+
 bool CSkriptFenster::DialogTaste(const CTastenNachricht& nachricht) {
   const int taste = nachricht.taste;
-  if (taste != kTasteTab && taste != kTasteReturn && taste != kTasteEscape) return false;
+  CSkriptSteuerelement* fokus = Element(nachricht.fokus);
+  if (taste != kTasteTab && taste != kTasteReturn && taste != kTasteEscape) {
+    // The other keys of a grid: as its window handles them.
+    if (fokus == nullptr || fokus->grid == nullptr) return false;
+    if (nachricht.art != CTastenNachricht::Art::Gedrueckt) return false;
+    CSkriptAblage ablage(m_system.ablage());
+    return gridtasten::Taste(*fokus->grid, taste, nachricht.zusatz, ablage);
+  }
   // Only the key-down message acts; the character and key-up messages of these keys are used up.
   if (nachricht.art != CTastenNachricht::Art::Gedrueckt) return true;
-  CSkriptSteuerelement* fokus = Element(nachricht.fokus);
   if (taste == kTasteTab) {
-    // A grid takes Tab for its own navigation while it has the focus.
-    if (fokus != nullptr && fokus->grid != nullptr) {
-      NaechsteZelle(*fokus->grid);
-    } else {
-      NaechstesElement();
+    // A grid takes Tab for its own navigation while it has the focus; at its last cell, and with
+    // Ctrl anywhere, Tab leaves it.
+    const bool rueckwaerts = (nachricht.zusatz & kZusatzUmschalt) != 0;
+    const bool strg = (nachricht.zusatz & kZusatzStrg) != 0;
+    if (fokus == nullptr || fokus->grid == nullptr || strg ||
+        !fokus->grid->NaechsteZelle(rueckwaerts)) {
+      NaechstesElement(rueckwaerts);
     }
   } else if (taste == kTasteEscape) {
     m_dialog.Befehl(kIdAbbrechen);
@@ -338,7 +350,7 @@ void CSkriptSystem::Spiele(CSkriptFenster& fenster, CSchritt& schritt) {
       for (auto art : {CTastenNachricht::Art::Gedrueckt, CTastenNachricht::Art::Zeichen,
                        CTastenNachricht::Art::Losgelassen}) {
         if (dialog.Beendet()) break;
-        CTastenNachricht nachricht{art, schritt.wert, fenster.Fokus()};
+        CTastenNachricht nachricht{art, schritt.wert, fenster.Fokus(), schritt.zeile};
         dialog.PreTranslateMessage(nachricht);
       }
       return;

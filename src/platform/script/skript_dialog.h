@@ -41,8 +41,9 @@ class CSkript {
   CSkript& Waehle(int id, int zeile, int spalte, std::string eintrag);
   // Ticks (true) or clears a check box.
   CSkript& Haken(int id, bool an);
-  // Presses and releases a key with the focus on control id.
-  CSkript& Taste(int id, int taste);
+  // Presses and releases a key with the focus on control id, with the modifier keys zusatz held
+  // (kZusatzUmschalt, kZusatzStrg).
+  CSkript& Taste(int id, int taste, int zusatz = 0);
   // Clicks a button.
   CSkript& Klicke(int id);
   // Answers the message box that the previous step opens.
@@ -96,8 +97,7 @@ class CSkriptFenster : public CDialogFenster {
  private:
   bool IstTabStopp(const CSkriptSteuerelement& e) const;
   bool IstDruckknopf(const CSkriptSteuerelement& e) const;
-  void NaechsteZelle(CKombiGrid& grid);
-  void NaechstesElement();
+  void NaechstesElement(bool rueckwaerts);
 
   const CRcDialogVorlage& m_vorlage;
   CDialog& m_dialog;
@@ -129,6 +129,8 @@ class CSkriptSystem : public CDialogSystem, public CMeldungsAnzeige {
   // Steps that could not be played (unknown or disabled control, no such entry, ...).
   const std::vector<std::string>& fehler() const { return m_fehler; }
   bool SkriptZuEnde() { return m_skript.schritte().empty(); }
+  // The clipboard of the scripted user's grids, Windows-1252 with "\n" after each line.
+  std::string& ablage() { return m_ablage; }
 
   void Fehler(std::string text) { m_fehler.push_back(std::move(text)); }
 
@@ -139,6 +141,7 @@ class CSkriptSystem : public CDialogSystem, public CMeldungsAnzeige {
   std::vector<CAufgezeichneteMeldung> m_meldungen;
   std::vector<CLauf> m_laeufe;
   std::vector<std::string> m_fehler;
+  std::string m_ablage;
 };
 
 // Selects a scripted system as the dialog backend and the message display, for the lifetime of

@@ -28,6 +28,13 @@ enum : UINT {
   kAktuelleZelle,
   // Returns the window of the open cell editor (an edit or a combo box), or NULL.
   kEditor,
+  // lParam RECT*: the selected cells, left and right the first and last column, top and bottom
+  // the first and last row. Returns FALSE when nothing is selected.
+  kAuswahl,
+  // As kZellText: the cell's tooltip, its whole text when it does not fit; length 0 when it does.
+  kHinweis,
+  // lParam: a column. Returns its width in pixels (the model's).
+  kSpaltenbreite,
 };
 
 inline constexpr int kTextMax = 1024;

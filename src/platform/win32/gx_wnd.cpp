@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/grid_tasten.h"
 #include "grid/kombi_grid.h"
 #include "platform/win32/gx_geometrie.h"
 #include "platform/win32/gx_nachrichten.h"
@@ -34,6 +35,62 @@ std::vector<std::string> Eintraege(std::string_view liste) {
   }
   return aus;
 }
+
+// The Windows clipboard as the grid's clipboard: CF_UNICODETEXT with "\r\n" between lines.
+class CGxAblage : public gridtasten::CAblage {
+ public:
+  explicit CGxAblage(HWND besitzer) : m_besitzer(besitzer) {}
+
+  // Another program may hold the clipboard open for a moment.
+  bool Oeffne() const {
+    for (int versuch = 0; versuch < 20; ++versuch) {
+      if (OpenClipboard(m_besitzer)) return true;
+      Sleep(5);
+    }
+    return false;
+  }
+
+  std::string Text() override {
+    std::wstring text;
+    if (!Oeffne()) return {};
+    if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* zeichen = static_cast<const wchar_t*>(GlobalLock(daten))) {
+        text = zeichen;
+        GlobalUnlock(daten);
+      }
+    }
+    CloseClipboard();
+    std::wstring ohneCr;
+    for (wchar_t c : text) {
+      if (c != L'\r') ohneCr += c;
+    }
+    return Schmal(ohneCr);
+  }
+
+  void SetzeText(std::string_view text) override {
+    std::wstring breit;
+    for (wchar_t c : Breit(text)) {
+      if (c == L'\n') breit += L'\r';
+      breit += c;
+    }
+    if (!Oeffne()) return;
+    EmptyClipboard();
+    const size_t bytes = (breit.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      if (void* ziel = GlobalLock(speicher)) {
+        std::copy(breit.c_str(), breit.c_str() + breit.size() + 1, static_cast<wchar_t*>(ziel));
+        GlobalUnlock(speicher);
+        if (SetClipboardData(CF_UNICODETEXT, speicher) == nullptr) GlobalFree(speicher);
+      } else {
+        GlobalFree(speicher);
+      }
+    }
+    CloseClipboard();
+  }
+
+ private:
+  HWND m_besitzer;
+};
 
 class CGxFenster;
 
@@ -93,7 +150,8 @@ class CGxFenster final : public CKombiGridAnsicht {
       SchliesseEditor(false, false);
     }
     // A value changes no geometry: it is only drawn anew.
-    if (op.art == Art::Wert || op.art == Art::Auswahlliste || op.art == Art::Eingabe) {
+    if (op.art == Art::Wert || op.art == Art::Auswahlliste || op.art == Art::Eingabe ||
+        op.art == Art::Auswahl) {
       InvalidateRect(m_hwnd, nullptr, FALSE);
     } else {
       Ordne();
@@ -154,10 +212,20 @@ class CGxFenster final : public CKombiGridAnsicht {
         Zeichen(w, l);
         return 0;
       case WM_LBUTTONDOWN:
-        Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), false);
+        Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), false, (w & MK_SHIFT) != 0);
         return 0;
       case WM_LBUTTONDBLCLK:
-        Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), true);
+        Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), true, false);
+        return 0;
+      case WM_MOUSEMOVE:
+        if (m_ziehtAuswahl && (w & MK_LBUTTON) != 0) Ziehe(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        return 0;
+      case WM_LBUTTONUP:
+      case WM_CAPTURECHANGED:
+        if (m_ziehtAuswahl) {
+          m_ziehtAuswahl = false;
+          if (nachricht == WM_LBUTTONUP && GetCapture() == m_hwnd) ReleaseCapture();
+        }
         return 0;
       case WM_MOUSEWHEEL:
         Rolle(SB_VERT, GET_WHEEL_DELTA_WPARAM(w) > 0 ? -3 : 3);
@@ -201,6 +269,15 @@ class CGxFenster final : public CKombiGridAnsicht {
         return MAKELRESULT(m_grid->AktuelleZeile(), m_grid->AktuelleSpalte());
       case gx::kEditor:
         return reinterpret_cast<LRESULT>(m_editor != Editor::Keiner ? EditorFenster() : nullptr);
+      case gx::kAuswahl: {
+        auto* rechteck = reinterpret_cast<RECT*>(l);
+        if (m_grid == nullptr || rechteck == nullptr || m_grid->Auswahl().Leer()) return FALSE;
+        const CZellBereich& b = m_grid->Auswahl();
+        *rechteck = RECT{b.spalte1, b.zeile1, b.spalte2, b.zeile2};
+        return TRUE;
+      }
+      case gx::kSpaltenbreite:
+        return m_grid != nullptr ? m_grid->Spaltenbreite(static_cast<int>(l)) : 0;
       default:
         break;
     }
@@ -453,9 +530,11 @@ class CGxFenster final : public CKombiGridAnsicht {
       y += h;
     }
     RECT aktuell;
+    // Only the grid that has the focus shows its current cell as active (black); the others in
+    // grey.
     if (HatAktuelle() && ZellRechteck(m_grid->AktuelleZeile(), m_grid->AktuelleSpalte(), aktuell)) {
-      const bool fokus = GetFocus() == m_hwnd;
-      HBRUSH pinsel = CreateSolidBrush(fokus ? RGB(0, 0, 0) : RGB(128, 128, 128));
+      const bool fokus = GetFocus() == m_hwnd || IsChild(m_hwnd, GetFocus());
+      HBRUSH pinsel = CreateSolidBrush(fokus ? RGB(0, 0, 0) : RGB(160, 160, 160));
       RECT r = aktuell;
       r.right -= 1;
       r.bottom -= 1;
@@ -502,7 +581,21 @@ class CGxFenster final : public CKombiGridAnsicht {
                 DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
       return;
     }
-    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+    // The selection: in the highlight colour while the grid has the focus, grey otherwise; the
+    // current cell alone is marked by its frame only.
+    const CZellBereich& auswahl = m_grid->Auswahl();
+    const bool gewaehlt = auswahl.Enthaelt(z, s) &&
+                          !(auswahl.zeile1 == auswahl.zeile2 && auswahl.spalte1 == auswahl.spalte2);
+    const bool fokus = GetFocus() == m_hwnd || IsChild(m_hwnd, GetFocus());
+    if (gewaehlt && fokus) {
+      FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
+    } else if (gewaehlt) {
+      HBRUSH grau = CreateSolidBrush(RGB(216, 216, 216));
+      FillRect(dc, &r, grau);
+      DeleteObject(grau);
+    } else {
+      FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+    }
     Linie(dc, r.left, r.bottom - 1, r.right, r.bottom - 1, kLinie);
     Linie(dc, r.right - 1, r.top, r.right - 1, r.bottom, kLinie);
     RECT t = r;
@@ -512,7 +605,7 @@ class CGxFenster final : public CKombiGridAnsicht {
       DrawFrameControl(dc, &knopf, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
       t.right = knopf.left - 1;
     }
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, GetSysColor(gewaehlt && fokus ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const UINT ausrichtung = m_grid->Art(z, s) == CKombiGrid::WertArt::Zahl ? DT_RIGHT : DT_LEFT;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &t,
               ausrichtung | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -530,7 +623,7 @@ class CGxFenster final : public CKombiGridAnsicht {
   }
 
   void Taste(int taste) {
-    if (m_grid == nullptr || m_grid->Zeilen() < 1 || m_grid->Spalten() < 1) return;
+    if (m_grid == nullptr) return;
     if (m_editor != Editor::Keiner) {
       if (taste == VK_ESCAPE) {
         SchliesseEditor(false, true);
@@ -538,56 +631,35 @@ class CGxFenster final : public CKombiGridAnsicht {
       }
       SchliesseEditor(true, true);
     }
-    const RECT innen = Innen();
-    const CGxAchse zeilen = Zeilen(innen.bottom);
-    const CGxAchse spalten = Spalten(innen.right);
-    if (!HatAktuelle()) {
-      Bewege(zeilen.ErsterGezeigter(), spalten.ErsterGezeigter());
-      return;
-    }
-    const int z = m_grid->AktuelleZeile();
-    const int s = m_grid->AktuelleSpalte();
     const bool strg = GetKeyState(VK_CONTROL) < 0;
     const bool umschalt = GetKeyState(VK_SHIFT) < 0;
-    const int seite = std::max(zeilen.LetzteSichtbare() - zeilen.Erste(), 1);
-    switch (taste) {
-      case VK_TAB: {
-        const auto [nz, ns] = TabZiel(zeilen, spalten, z, s, !umschalt);
-        Bewege(nz, ns);
-        break;
+    if (taste == VK_TAB) {
+      // Tab stays in the grid up to its last cell (its first, backwards); then, and with Ctrl
+      // from any cell, the dialog's next (previous) control gets the focus.
+      if (strg || !m_grid->NaechsteZelle(umschalt)) {
+        if (HWND dialog = GetParent(m_hwnd)) {
+          PostMessageW(dialog, WM_NEXTDLGCTL, umschalt ? TRUE : FALSE, FALSE);
+        }
       }
-      case VK_LEFT:
-        Bewege(z, spalten.Naechster(s, -1));
-        break;
-      case VK_RIGHT:
-        Bewege(z, spalten.Naechster(s, 1));
-        break;
-      case VK_UP:
-        Bewege(zeilen.Naechster(z, -1), s);
-        break;
-      case VK_DOWN:
-        Bewege(zeilen.Naechster(z, 1), s);
-        break;
-      case VK_PRIOR:
-        Bewege(std::max(z - seite, zeilen.ErsterGezeigter()), s);
-        break;
-      case VK_NEXT:
-        Bewege(std::min(z + seite, zeilen.LetzterGezeigter()), s);
-        break;
-      case VK_HOME:
-        Bewege(strg ? zeilen.ErsterGezeigter() : z, spalten.ErsterGezeigter());
-        break;
-      case VK_END:
-        Bewege(strg ? zeilen.LetzterGezeigter() : z, spalten.LetzterGezeigter());
-        break;
+      return;
+    }
+    const RECT innen = Innen();
+    const CGxAchse zeilen = Zeilen(innen.bottom);
+    const int seite = std::max(zeilen.LetzteSichtbare() - zeilen.Erste(), 1);
+    const int zusatz = (strg ? gridtasten::kStrg : 0) | (umschalt ? gridtasten::kUmschalt : 0);
+    CGxAblage ablage(m_hwnd);
+    if (gridtasten::Taste(*m_grid, taste, zusatz, ablage, seite)) return;
+    if (!HatAktuelle()) return;
+    const int z = m_grid->AktuelleZeile();
+    const int s = m_grid->AktuelleSpalte();
+    switch (taste) {
       case VK_F2:
-        if (!AktuellIstListe()) OeffneText(Breit(m_grid->Text(z, s)), false);
+        if (!AktuellIstListe() && m_grid->Bearbeitbar(z, s)) {
+          OeffneText(Breit(m_grid->Text(z, s)), false);
+        }
         break;
       case VK_F4:
-        if (AktuellIstListe()) OeffneListe(true);
-        break;
-      case VK_DELETE:
-        if (!AktuellIstListe()) m_grid->Eingabe(z, s, "");
+        if (AktuellIstListe() && m_grid->Bearbeitbar(z, s)) OeffneListe(true);
         break;
       default:
         break;
@@ -601,6 +673,7 @@ class CGxFenster final : public CKombiGridAnsicht {
       return;
     }
     if (!HatAktuelle()) return;
+    if (!m_grid->Bearbeitbar(m_grid->AktuelleZeile(), m_grid->AktuelleSpalte())) return;
     if (AktuellIstListe()) {
       OeffneListe(false);
     } else {
@@ -609,33 +682,66 @@ class CGxFenster final : public CKombiGridAnsicht {
     if (m_editor != Editor::Keiner) SendMessageW(EditorFenster(), WM_CHAR, zeichen, l);
   }
 
-  void Maus(int x, int y, bool doppelt) {
+  void Maus(int x, int y, bool doppelt, bool umschalt) {
     HWND fokus = GetFocus();
     if (fokus != m_hwnd && !IsChild(m_hwnd, fokus)) SetFocus(m_hwnd);
     if (m_grid == nullptr) return;
     const RECT innen = Innen();
     const int z = Zeilen(innen.bottom).Treffer(y);
     const int s = Spalten(innen.right).Treffer(x);
+    // A click on a header selects its column or row.
+    if (z == 0 && s >= 1) {
+      SchliesseEditor(true, false);
+      m_grid->WaehleSpalten(s, s);
+      return;
+    }
+    if (s == 0 && z >= 1) {
+      SchliesseEditor(true, false);
+      m_grid->WaehleZeilen(z, z);
+      return;
+    }
     if (z < 1 || s < 1) return;
+    if (umschalt && HatAktuelle()) {
+      SchliesseEditor(true, false);
+      m_grid->ErweitereAuswahl(z, s);
+      SetFocus(m_hwnd);
+      return;
+    }
+    // Dragging from here extends the selection.
+    m_ziehtAuswahl = !doppelt;
+    if (m_ziehtAuswahl) SetCapture(m_hwnd);
     const bool warAktuell = z == m_grid->AktuelleZeile() && s == m_grid->AktuelleSpalte();
+    const bool bearbeitbar = m_grid->Bearbeitbar(z, s);
     RECT zelle;
     if (IstListe(z, s) && ZellRechteck(z, s, zelle)) {
       const RECT knopf = KnopfRechteck(zelle);
       const POINT p{x, y};
-      if (PtInRect(&knopf, p) || doppelt) {
+      if (bearbeitbar && (PtInRect(&knopf, p) || doppelt)) {
         Bewege(z, s);
         m_grid->ZellKnopfGeklickt(z, s);
         OeffneListe(true);
         return;
       }
     }
-    if (!IstListe(z, s) && (doppelt || warAktuell) && m_editor == Editor::Keiner) {
+    if (bearbeitbar && !IstListe(z, s) && (doppelt || warAktuell) && m_editor == Editor::Keiner) {
       Bewege(z, s);
       OeffneText(Breit(m_grid->Text(z, s)), !doppelt);
       return;
     }
     Bewege(z, s);
     SetFocus(m_hwnd);
+  }
+
+  void Ziehe(int x, int y) {
+    if (m_grid == nullptr || m_editor != Editor::Keiner || !HatAktuelle()) return;
+    const RECT innen = Innen();
+    const CGxAchse zeilen = Zeilen(innen.bottom);
+    const CGxAchse spalten = Spalten(innen.right);
+    const int z = zeilen.Treffer(std::clamp<int>(y, zeilen.Groesse(0), innen.bottom - 1));
+    const int s = spalten.Treffer(std::clamp<int>(x, spalten.Groesse(0), innen.right - 1));
+    if (z < 1 || s < 1) return;
+    if (z == m_grid->AktuelleZeile() && s == m_grid->AktuelleSpalte()) return;
+    m_grid->ErweitereAuswahl(z, s);
   }
 
   // ---- the cell editors -------------------------------------------------------------------------
@@ -762,6 +868,7 @@ class CGxFenster final : public CKombiGridAnsicht {
   int m_ersteZeile = 1;
   int m_ersteSpalte = 1;
   bool m_ordnet = false;
+  bool m_ziehtAuswahl = false;
 
   Editor m_editor = Editor::Keiner;
   int m_editZeile = -1;

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/anordnung.h"
+#include "platform/win32/gx_nachrichten.h"
 #include "platform/win32/gx_wnd.h"
 #include "platform/win32/win32_start.h"
 #include "platform/win32/win32_text.h"
@@ -144,9 +148,96 @@ class CWin32Fenster : public CDialogFenster {
     return 0;
   }
 
+ public:
+  // ---- size: a template with WS_THICKFRAME can be enlarged, never below its size --------------
+  // Notes the controls' places in the template and restores the remembered size.
+  void MerkeVorlage() {
+    RECT innen{};
+    GetClientRect(m_hwnd, &innen);
+    m_vorlageBreite = innen.right;
+    m_vorlageHoehe = innen.bottom;
+    RECT aussen{};
+    GetWindowRect(m_hwnd, &aussen);
+    m_kleinste = SIZE{aussen.right - aussen.left, aussen.bottom - aussen.top};
+    for (HWND kind = GetWindow(m_hwnd, GW_CHILD); kind != nullptr;
+         kind = GetWindow(kind, GW_HWNDNEXT)) {
+      RECT r{};
+      GetWindowRect(kind, &r);
+      MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&r), 2);
+      wchar_t klasse[32] = {};
+      GetClassNameW(kind, klasse, 32);
+      m_kinder.push_back(kind);
+      m_anordnung.push_back({{r.left, r.top, r.right - r.left, r.bottom - r.top},
+                             std::wstring_view(klasse) == gx::kKlasse});
+    }
+    m_veraenderlich = (GetWindowLongPtrW(m_hwnd, GWL_STYLE) & WS_THICKFRAME) != 0;
+    if (!m_veraenderlich) return;
+    DWORD groesse[2] = {};
+    DWORD laenge = sizeof(groesse);
+    const std::wstring name = L"Dialog" + std::to_wstring(m_dialog.VorlageId());
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Lastmix", name.c_str(), RRF_RT_REG_BINARY,
+                     nullptr, groesse, &laenge) != ERROR_SUCCESS ||
+        laenge != sizeof(groesse)) {
+      return;
+    }
+    RECT arbeit{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    const LONG b = std::clamp<LONG>(static_cast<LONG>(groesse[0]), m_kleinste.cx,
+                                    std::max<LONG>(arbeit.right - arbeit.left, m_kleinste.cx));
+    const LONG h = std::clamp<LONG>(static_cast<LONG>(groesse[1]), m_kleinste.cy,
+                                    std::max<LONG>(arbeit.bottom - arbeit.top, m_kleinste.cy));
+    SetWindowPos(m_hwnd, nullptr, 0, 0, b, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  void Kleinste(MINMAXINFO& info) const {
+    if (m_kleinste.cx > 0) info.ptMinTrackSize = POINT{m_kleinste.cx, m_kleinste.cy};
+  }
+
+  void OrdneAn() {
+    if (m_kinder.empty()) return;
+    RECT innen{};
+    GetClientRect(m_hwnd, &innen);
+    const std::vector<CFeld> felder =
+        plattform::OrdneAn(m_anordnung, m_vorlageBreite, m_vorlageHoehe, innen.right, innen.bottom);
+    HDWP lage = BeginDeferWindowPos(static_cast<int>(m_kinder.size()));
+    for (size_t i = 0; i < m_kinder.size() && lage != nullptr; ++i) {
+      const CFeld& f = felder[i];
+      lage = DeferWindowPos(lage, m_kinder[i], nullptr, f.x, f.y, f.breite, f.hoehe,
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (lage != nullptr) EndDeferWindowPos(lage);
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+  }
+
+  void SpeichereGroesse() const {
+    if (!m_veraenderlich) return;
+    WINDOWPLACEMENT lage{};
+    lage.length = sizeof(lage);
+    if (!GetWindowPlacement(m_hwnd, &lage)) return;
+    const RECT& r = lage.rcNormalPosition;
+    const DWORD groesse[2] = {static_cast<DWORD>(r.right - r.left),
+                              static_cast<DWORD>(r.bottom - r.top)};
+    const std::wstring name = L"Dialog" + std::to_wstring(m_dialog.VorlageId());
+    HKEY schluessel = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Lastmix", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &schluessel, nullptr) != ERROR_SUCCESS) {
+      return;
+    }
+    RegSetValueExW(schluessel, name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(groesse),
+                   sizeof(groesse));
+    RegCloseKey(schluessel);
+  }
+
+ private:
   CDialog& m_dialog;
   HWND m_hwnd = nullptr;
   MSG* m_msg = nullptr;
+  std::vector<HWND> m_kinder;
+  std::vector<CAnordnungsElement> m_anordnung;
+  int m_vorlageBreite = 0;
+  int m_vorlageHoehe = 0;
+  SIZE m_kleinste{0, 0};
+  bool m_veraenderlich = false;
   bool m_imAufbau = true;
   int m_fokusWunsch = 0;
 };
@@ -156,6 +247,7 @@ INT_PTR CALLBACK DialogProzedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
     auto* fenster = reinterpret_cast<CWin32Fenster*>(l);
     SetWindowLongPtrW(hwnd, DWLP_USER, l);
     fenster->SetzeHwnd(hwnd);
+    fenster->MerkeVorlage();
     fenster->dialog().Verbinde(fenster);
     const bool ersterFokus = fenster->dialog().OnInitDialog();
     if (ersterFokus && fenster->FokusWunsch() == 0) {
@@ -167,6 +259,14 @@ INT_PTR CALLBACK DialogProzedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
   }
   auto* fenster = reinterpret_cast<CWin32Fenster*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (fenster == nullptr) return FALSE;
+  if (nachricht == WM_GETMINMAXINFO) {
+    fenster->Kleinste(*reinterpret_cast<MINMAXINFO*>(l));
+    return TRUE;
+  }
+  if (nachricht == WM_SIZE) {
+    fenster->OrdneAn();
+    return TRUE;
+  }
   if (nachricht == WM_COMMAND) {
     const int id = LOWORD(w);
     const int kode = HIWORD(w);
@@ -214,6 +314,7 @@ int CWin32DialogSystem::Fuehre(CDialog& dialog) {
   }
   // The owner is enabled before the dialog goes, so that it becomes the active window again.
   if (besitzerGesperrt) EnableWindow(besitzer, TRUE);
+  fenster.SpeichereGroesse();
   DestroyWindow(hwnd);
   dialog.Verbinde(nullptr);
   return dialog.Ergebnis();

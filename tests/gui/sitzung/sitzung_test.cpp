@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -128,6 +131,9 @@ void Plane(const sitzung::Schritt& s, size_t nummer) {
     case sitzung::Art::Text:
       pruefe("Text", [id, text](QWidget* w) {
         if (id == 0) return w->windowTitle() == text;
+        if (auto* beschriftung = qobject_cast<QLabel*>(Element(w, id))) {
+          return beschriftung->text() == text;
+        }
         auto* knopf = qobject_cast<QAbstractButton*>(Element(w, id));
         return knopf != nullptr && knopf->text() == text;
       });
@@ -240,8 +246,11 @@ int QtTaste(int taste) {
       return Qt::Key_Right;
     case tasten::kAb:
       return Qt::Key_Down;
+    case tasten::kEntf:
+      return Qt::Key_Delete;
     default:
-      return 0;
+      // Letters and digits: Qt's key codes are their capitals' code points.
+      return taste;
   }
 }
 
@@ -277,7 +286,19 @@ TEST_F(Sitzung, DieTastenTabelle) {
       } else {
         e->setFocus();
       }
-      guihilfe::Taste(QtTaste(fall.taste));
+      Qt::KeyboardModifiers zusatz;
+      if ((fall.zusatz & tasten::kUmschalt) != 0) zusatz |= Qt::ShiftModifier;
+      if ((fall.zusatz & tasten::kStrg) != 0) zusatz |= Qt::ControlModifier;
+      if (!fall.ablage.empty() && fall.folge != tasten::Folge::Ablage) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(fall.ablage.data(), static_cast<qsizetype>(fall.ablage.size())));
+      }
+      int taste = QtTaste(fall.taste);
+      if (taste == Qt::Key_Tab && (fall.zusatz & tasten::kUmschalt) != 0) taste = Qt::Key_Backtab;
+      const QString text = fall.taste == tasten::kSieben && zusatz == Qt::NoModifier
+                               ? QStringLiteral("7")
+                               : QString();
+      guihilfe::Taste(taste, zusatz, text);
     });
     if (fall.folge != tasten::Folge::Ende) {
       Fahrer().Warte("Folge", [&fall, fenster] {
@@ -287,6 +308,20 @@ TEST_F(Sitzung, DieTastenTabelle) {
         if (fall.folge == tasten::Folge::Fokus) return fokus == Element(w, fall.nachId);
         QTableView* t = Tabelle(w, fall.fokus);
         if (t == nullptr || (fokus != t && !t->isAncestorOf(fokus))) return false;
+        if (fall.folge == tasten::Folge::Auswahl) {
+          QItemSelection soll(guihilfe::Zelle(t, fall.auswahl[0], fall.auswahl[1]),
+                              guihilfe::Zelle(t, fall.auswahl[2], fall.auswahl[3]));
+          QModelIndexList gewaehlt = t->selectionModel()->selectedIndexes();
+          QModelIndexList erwartet = soll.indexes();
+          std::sort(gewaehlt.begin(), gewaehlt.end());
+          std::sort(erwartet.begin(), erwartet.end());
+          if (gewaehlt != erwartet) return false;
+        }
+        if (fall.folge == tasten::Folge::Ablage &&
+            QGuiApplication::clipboard()->text() !=
+                QString::fromUtf8(fall.ablage.data(), static_cast<qsizetype>(fall.ablage.size()))) {
+          return false;
+        }
         return t->currentIndex() == guihilfe::Zelle(t, fall.nachZeile, fall.nachSpalte) &&
                (fall.zellText.empty() ||
                 guihilfe::Bytes(t, fall.zeile, fall.spalte) ==
@@ -314,6 +349,11 @@ TEST_F(Sitzung, ReturnImHauptdialogUndEnterImCodeDialog) {
   CFahrer& f = Fahrer();
   f.In(kHaupt, "Return überall wie Tab", [](QWidget* w) {
     QTableView* einw = Tabelle(w, IDC_GRID_EINWIRKUNGEN);
+    // The dialog opens on the first cell of the load-case grid, the only one that is current.
+    QTableView* lf = Tabelle(w, IDC_GRID_LASTFAELLE);
+    ASSERT_EQ(QApplication::focusWidget(), lf);
+    EXPECT_EQ(lf->currentIndex(), guihilfe::Zelle(lf, 1, 1));
+    guihilfe::KlickeZelle(einw, 1, 1);
     ASSERT_EQ(QApplication::focusWidget(), einw);
     guihilfe::Taste(Qt::Key_Return);
     EXPECT_EQ(einw->currentIndex().column(), 1);  // cell (1,2)
