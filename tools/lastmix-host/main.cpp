@@ -67,15 +67,11 @@ int main(int argc, char** argv) {
     if (szenario == "lies") return BefehlLies(u);
     if (szenario == "speichere") return BefehlSpeichere(u);
     const std::map<std::string, void (*)(CUmgebung&)> szenarien = {
-        {"lese", &SzenarioLese},
-        {"ausgaenge", &SzenarioAusgaenge},
-        {"pruefen", &SzenarioPruefen},
-        {"grid", &SzenarioGrid},
-        {"codedialog", &SzenarioCodeDialog},
-        {"vorlagen", &SzenarioVorlagen},
-        {"sitzung", &SzenarioSitzung},
-        {"tasten", &SzenarioTasten},
-        {"fotos", &SzenarioFotos},
+        {"lese", &SzenarioLese},           {"ausgaenge", &SzenarioAusgaenge},
+        {"verlassen", &SzenarioVerlassen}, {"pruefen", &SzenarioPruefen},
+        {"grid", &SzenarioGrid},           {"codedialog", &SzenarioCodeDialog},
+        {"vorlagen", &SzenarioVorlagen},   {"sitzung", &SzenarioSitzung},
+        {"tasten", &SzenarioTasten},       {"fotos", &SzenarioFotos},
     };
     auto gefunden = szenarien.find(szenario);
     if (gefunden == szenarien.end()) {
