@@ -34,6 +34,7 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   auto d = std::make_unique<CKombiDaten>();
   for (int s = 0; s < kSysteme; ++s) {
     d->m_NKombe[s] = 3;
+    d->m_NLf[s] = kMaxLf;
     d->m_BeiwertGesetzt[s] = 5;
     for (int n = 0; n < kMaxKombi; ++n) {
       d->m_KolText[s][n] = "alt" + std::to_string(n);
@@ -104,17 +105,26 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
   const int zeilen = std::clamp(vorher.m_NKombe[s], 0, grid.Zeilen());
-  std::string fehler = "Eingabefehler in Zeile:";
-  bool abgelehnt = false;
+  const int lastfaelle = std::clamp(vorher.m_NLf[s], 0, kMaxLf);
+  CKollektivUebernahme erwartet;
   for (int r = 1; r <= zeilen; ++r) {
-    if (PruefeKriterium(grid.LeseText(r, 3)) < 0) {
-      fehler += " (" + std::to_string(r) + ")";
-      abgelehnt = true;
+    const std::string text = grid.LeseText(r, 3);
+    if (text.empty()) continue;
+    std::vector<std::pair<int, double>> faktoren;
+    if (PruefeKriterium(text) < 0 || !LeseWieDasHauptprogramm(text, faktoren)) {
+      erwartet.fehlerZeilen.push_back(r);
+      continue;
+    }
+    if (ArtDesLabels(Regeln(norm), grid.LeseText(r, 2)) < 0) erwartet.nachweisZeilen.push_back(r);
+    for (const auto& [lf, faktor] : faktoren) {
+      if (lf >= 1 && lf <= lastfaelle) continue;
+      erwartet.lastfallZeilen.push_back(r);
+      break;
     }
   }
-  if (abgelehnt) {
-    Pruefe(!ergebnis.Uebernommen(), "malformed rows were taken over");
-    Pruefe(MeldungEingabefehler(ergebnis) == fehler, "the rows message");
+  if (!erwartet.Uebernommen()) {
+    Pruefe(!ergebnis.Uebernommen(), "rows that are no collective were taken over");
+    Pruefe(MeldungEingabefehler(ergebnis) == MeldungEingabefehler(erwartet), "the rows message");
     Pruefe(GleicheListe(d, vorher, s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
            "a refused take-over changed the list");
     return;
@@ -125,8 +135,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   for (int r = 1; r <= zeilen; ++r) {
     const std::string label = grid.LeseText(r, 2);
     const std::string text = grid.LeseText(r, 3);
-    CLesung lesung;
-    if (ArtDesLabels(Regeln(norm), label) < 0 || ZerlegeKriterium(text, lesung) <= 0) continue;
+    if (text.empty()) continue;
     if (behalten == kMaxKombi) {
       voll = true;
       break;

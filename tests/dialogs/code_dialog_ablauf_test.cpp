@@ -205,14 +205,40 @@ TEST_F(FaktorDialog, OkUebernimmtBeideGrids) {
   EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.40*(1+2)"});
 }
 
+// A typed row that is no collective of the system is named, and OK keeps the dialog open
+// (result 1) with the stored collectives as they were.
 TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
+  struct Fall {
+    const char* name;
+    const char* label;
+    const char* kriterium;
+    const char* meldung;
+  } faelle[] = {
+      {"Form", "Ed,a", "1.40*(1+2", "Eingabefehler in Zeile: (1)"},
+      {"KeineSumme", "Ed,a", "abc", "Eingabefehler in Zeile: (1)"},
+      {"Nachweis", "Ed,perm ", "1.40*(1+2)", "Unbekannter Nachweis in Zeile: (1)"},
+      {"LastfallZuGross", "Ed,a", "1.40*(1+99)", "Unbekannter Lastfall in Zeile: (1)"},
+      {"LastfallNull", "Ed,a", "1.40*(0)", "Unbekannter Lastfall in Zeile: (1)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    skript.Leeren();
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+    faktoren.Eingabe(1, 4, "1.40");
+    kollektive.Eingabe(1, 2, f.label);
+    kollektive.Eingabe(1, 3, f.kriterium);
+    EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
+    EXPECT_EQ(skript.Texte(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
+    EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
+  }
+  // Emptying the expression deletes the row without a word.
+  skript.Leeren();
   InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
-  faktoren.Eingabe(1, 4, "1.40");
-  kollektive.Eingabe(1, 3, "1.40*(1+2");
-  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
-  EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
-  EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
+  kollektive.Eingabe(1, 3, "");
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(d->m_NKombe[0], 0);
 }
 
 TEST_F(FaktorDialog, OkOhneEinwirkungenSetztDieBeiwerteAlsGesetzt) {

@@ -93,6 +93,7 @@ class KollektivUebernahme : public ::testing::Test {
  protected:
   void SetUp() override {
     d->m_Norm = 1;
+    d->m_NLf[1] = 40;
     d->m_NKombe[1] = 2;
     d->m_KolNachw[1][0] = "alt1";
     d->m_KolText[1][0] = "1.00*(1)";
@@ -130,18 +131,28 @@ class KollektivUebernahme : public ::testing::Test {
 };
 
 TEST_F(KollektivUebernahme, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) {
+  d->m_NLf[1] = 10;
   Zeilen({{"Ed,i(1)", "1.35*(1)"},
-          {"Ed,i(1)", "1.35*(1+2)+1.50*3"},
+          {"Ed,i(1)", "1.35*(1+2)+1.50*3"},  // form check: one "(", two "*", one ")"
           {"Ed,i(1)", "1.35*(2)"},
-          {"Ed,i(1)", ""},
-          {"Ed,i(1)", "1.35*(1+2) +1.50*(3)"},
-          {"Ed,i(1)", "1.35*(3)"}});
+          {"Ed,i(1)", ""},                      // emptied: deleted without a word
+          {"Ed,i(1)", "1.35*(1+2) +1.50*(3)"},  // form check: a blank
+          {"Ed,perm ", "1.35*(3)"},             // trailing blank: no label of the code
+          {"Ed,i(1)", "1.35*(99)"},             // the system has 10 load cases
+          {"Ed,i(1)", "1.35*(0)"},
+          {"Ed,i(1)", "abc"},            // passes the form check, but is no sum of terms
+          {"KNSW", "1.00*(1)"},          // a DIN 1045 label
+          {"Ed,a", "1.35*(1)1.50*(2)"},  // a term without its "+"
+          {"", "1.00*(11)"}});
   const auto vorher =
       std::vector<std::pair<std::string, std::string>>{{"alt1", "1.00*(1)"}, {"alt2", "2.00*(1)"}};
-  d->m_NKombe[1] = 6;
+  d->m_NKombe[1] = 12;
   EXPECT_EQ(Uebernimm(1), -1);
-  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Eingabefehler in Zeile: (2) (5)");
-  EXPECT_EQ(d->m_NKombe[1], 6);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis),
+            "Eingabefehler in Zeile: (2) (5) (9) (11)\n"
+            "Unbekannter Nachweis in Zeile: (6) (10) (12)\n"
+            "Unbekannter Lastfall in Zeile: (7) (8) (12)");
+  EXPECT_EQ(d->m_NKombe[1], 12);
   d->m_NKombe[1] = 2;
   EXPECT_EQ(Gespeichert(), vorher);
 }
@@ -149,12 +160,9 @@ TEST_F(KollektivUebernahme, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) 
 TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   Zeilen({
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
-      {"Ed,perm ", "1.00*(1)"},            // trailing blank: no label of the code
-      {"ed,perm", "1.00*(1)"},             // case matters
-      {"KNSW", "1.00*(1)"},                // a DIN 1045 label
       {"Ed,perm", ""},                     // emptied by the user
-      {"Ed,perm", "0.00*(1)+1.50*(3)"},    // a zero first factor names no load case
-      {"Ed,perm", "*(3)"},                 // no factor at all
+      {"x", ""},                           // emptied: its label does not matter
+      {"Ed,perm", "0.00*(1)+1.50*(3)"},    // a zero first factor: the host reads load case 3
       {"Ed,a", "1,5*(3)"},                 // kept with its comma
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},  // a repeat stays
       {"Ed,infr", "1.35*(1)+-0.50*(3)"},
@@ -163,6 +171,7 @@ TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   EXPECT_FALSE(ergebnis.grenzeErreicht);
   const std::vector<std::pair<std::string, std::string>> erwartet = {
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
+      {"Ed,perm", "0.00*(1)+1.50*(3)"},
       {"Ed,a", "1,5*(3)"},
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
       {"Ed,infr", "1.35*(1)+-0.50*(3)"}};
@@ -170,8 +179,11 @@ TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
 }
 
 TEST_F(KollektivUebernahme, LabelsDerGespeichertenVorschrift) {
-  Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
   d->m_Norm = 0;
+  Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
+  EXPECT_EQ(Uebernimm(1), -1);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Unbekannter Nachweis in Zeile: (2)");
+  Zeilen({{"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_EQ(Gespeichert(), (std::vector<std::pair<std::string, std::string>>{
                                {"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}}));
@@ -208,17 +220,17 @@ TEST_F(KollektivUebernahme, LiestWasDerBenutzerImEditorStehenHat) {
 }
 
 TEST_F(KollektivUebernahme, HoechstensTausendfuenfhundert) {
-  // 1600 rows, of which the first 100 are dropped: exactly 1500 stay, the limit not reached.
+  // 1600 rows, of which the first 100 are emptied: exactly 1500 stay, the limit not reached.
   std::vector<std::pair<std::string, std::string>> zeilen;
   for (int r = 1; r <= 1600; ++r) {
-    zeilen.emplace_back(r <= 100 ? "x" : "Ed,a", "1.00*(" + std::to_string(r % 40 + 1) + ")");
+    zeilen.emplace_back("Ed,a", r <= 100 ? "" : "1.00*(" + std::to_string(r % 40 + 1) + ")");
   }
   Zeilen(zeilen);
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_FALSE(ergebnis.grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[1], 1500);
   // All 1600 valid: the 1501st reaches the limit, the first 1500 stand.
-  for (auto& z : zeilen) z.first = "Ed,a";
+  for (int r = 1; r <= 100; ++r) zeilen[r - 1].second = "1.00*(1)";
   Zeilen(zeilen);
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_TRUE(ergebnis.grenzeErreicht);
