@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/faktoren.h"
 #include "codes/kollektiv_uebernahme.h"
 #include "codes/normen.h"
 #include "engine/lesung.h"
@@ -71,7 +72,7 @@ int LetzteFaktorSpalte(CNorm norm) {
 }
 
 void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int n,
-                    CNorm norm, int s) {
+                    CNorm norm, int s, const std::vector<CFaktorFehler>& fehler) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
     Pruefe(GleicheBeiwerte(d, vorher, t, 0), "factors of another system changed");
@@ -80,17 +81,25 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid&
   if (!GueltigesSystem(s)) return;
   const int zeilen = std::clamp(n, 0, kMaxEinw);
   Pruefe(GleicheBeiwerte(d, vorher, s, zeilen), "factors beyond the actions changed");
+  size_t keineZahl = 0;
+  for (int r = 1; r <= zeilen; ++r) {
+    for (int spalte = 3; spalte <= LetzteFaktorSpalte(norm); ++spalte) {
+      if (!FaktorAusText(grid.LeseText(r, spalte))) ++keineZahl;
+    }
+  }
+  Pruefe(fehler.size() == keineZahl, "cells without a number named");
+  if (keineZahl > 0) {
+    Pruefe(GleicheBeiwerte(d, vorher, s, 0), "a refused take-over changed factors");
+    Pruefe(d.m_BeiwertGesetzt[s] == vorher.m_BeiwertGesetzt[s], "a refused take-over set the flag");
+    return;
+  }
   Pruefe(d.m_BeiwertGesetzt[s] == 1, "factors not marked as set");
   for (int r = 1; r <= zeilen; ++r) {
     for (int k = 0; k < kBeiwertSlots; ++k) {
       const int spalte = k + 3;
       double erwartet = 0.0;
-      if (spalte <= LetzteFaktorSpalte(norm)) {
-        const std::string text = grid.LeseText(r, spalte);
-        if (text != "---") erwartet = LeseZahlAnfang(text);
-      }
-      const double wert = d.m_Beiwert[k][s][r - 1];
-      Pruefe(wert == erwartet || (wert != wert && erwartet != erwartet), "factor read wrongly");
+      if (spalte <= LetzteFaktorSpalte(norm)) erwartet = *FaktorAusText(grid.LeseText(r, spalte));
+      Pruefe(d.m_Beiwert[k][s][r - 1] == erwartet, "factor read wrongly");
     }
   }
 }
@@ -185,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   *vorher = *d;
 
   fuzz::Meldungen().Leeren();
-  UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
+  const std::vector<CFaktorFehler> fehler = UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
   Pruefe(fuzz::Meldungen().meldungen().empty(), "a factor take-over showed a message");
-  PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s);
+  PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s, fehler);
 
   *mitBeiwerten = *d;
   const CKollektivUebernahme ergebnis = UebernehmeKollektive(*d, Regeln(norm), grid, s);

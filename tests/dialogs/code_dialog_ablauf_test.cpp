@@ -241,6 +241,39 @@ TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
   EXPECT_EQ(d->m_NKombe[0], 0);
 }
 
+// psi 0 of action 2 typed with a decimal comma generates what the point generates; a cell that
+// holds no number stops "LASTKOLLEKTIVE ERZEUGEN" and OK before anything changes.
+TEST_F(FaktorDialog, DezimalkommaUndKeineZahlImFaktorGrid) {
+  std::string vorher;  // the store before the generation
+  auto erzeuge = [this, &vorher](const std::string& psi0) {
+    skript.Leeren();
+    d = std::make_unique<CKombiDaten>();
+    SetUp();
+    vorher = Datei(*d);
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+    faktoren.Eingabe(2, 7, psi0);
+    const int ergebnis = ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0);
+    return std::make_pair(ergebnis, Kriterien());
+  };
+  const auto punkt = erzeuge("0.8");
+  ASSERT_EQ(punkt.first, 1);
+  EXPECT_NE(punkt.second, kBeispiel);  // 0.8 instead of the default 0.7 shows
+  EXPECT_EQ(erzeuge("0,8"), punkt);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[4][0][1], 0.8);
+
+  const std::string abgelehnt =
+      Cp1252("Keine Zahl in Zeile 2, Spalte \"psi 0\": abc\nEs wurde nichts übernommen.");
+  EXPECT_EQ(erzeuge("abc"), std::make_pair(0, std::vector<std::string>{"1.00*(1+2)"}));
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{abgelehnt});
+  EXPECT_EQ(Datei(*d), vorher);
+  // OK: the dialog stays open, nothing is taken over.
+  skript.Leeren();
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{abgelehnt});
+  EXPECT_EQ(Datei(*d), vorher);
+}
+
 TEST_F(FaktorDialog, OkOhneEinwirkungenSetztDieBeiwerteAlsGesetzt) {
   d->m_NEinw[0] = 0;
   InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);

@@ -59,17 +59,43 @@ TEST_F(BeiwertUebernahme, SpaltenJeVorschrift) {
   }
 }
 
-TEST_F(BeiwertUebernahme, ZellTexteAlsZahlAnfang) {
-  FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "1.5abc", "", "abc", "-0.5", " 2.25"},
-                          {"x", "x", "--- ", "1e1", ".5", "+3", "----", "1.35", "0.00"}});
-  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(1)), grid, 2, 1);
-  const double erwartet[2][7] = {{0.0, 1.0, 1.5, 0.0, 0.0, -0.5, 2.25},
-                                 {0.0, 10.0, 0.5, 3.0, 0.0, 1.35, 0.0}};
+TEST_F(BeiwertUebernahme, ZahlenMitPunktOderKomma) {
+  FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "0,8", "", "-0,5", "-0.5", " 2.25 "},
+                          {"x", "x", "--- ", "10", ".5", "+3", ",25", "1.", "0.00"}});
+  EXPECT_TRUE(UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(1)), grid, 2, 1).empty());
+  const double erwartet[2][7] = {{0.0, 1.35, 0.8, 0.0, -0.5, -0.5, 2.25},
+                                 {0.0, 10.0, 0.5, 3.0, 0.25, 1.0, 0.0}};
   for (int a = 0; a < 2; ++a) {
     for (int k = 0; k < kBeiwertSlots; ++k) {
       EXPECT_DOUBLE_EQ(B(k, a), erwartet[a][k]) << "Einwirkung " << a + 1 << " slot " << k;
     }
   }
+}
+
+// A cell that holds no number keeps every factor as it was and is named with its row and its
+// column heading.
+TEST_F(BeiwertUebernahme, KeineZahlWirdGenanntUndNichtsUebernommen) {
+  for (const char* text : {"abc", "1.5abc", "1e1", "----", "1,2,3", "1.5.", "-", ",", "1 5"}) {
+    SCOPED_TRACE(text);
+    FuelleFaktorGrid(grid, {{"1", "1", "1.00", "1.35", "1.50", "1.50", "0.70", "0.50", "0.30"},
+                            {"2", "2", "1.00", "1.35", "1.50", "1.50", text, "0.50", "0.30"}});
+    const auto fehler = UebernehmeBeiwerte(*d, Regeln(CNorm::Ec2), grid, 2, 1);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(MeldungFaktorFehler(Regeln(CNorm::Ec2), fehler),
+              "Keine Zahl in Zeile 2, Spalte \"psi 0\": " + std::string(text) +
+                  Cp1252("\nEs wurde nichts übernommen."));
+    EXPECT_DOUBLE_EQ(B(0, 0), 9.0);
+    EXPECT_DOUBLE_EQ(B(4, 1), 9.0);
+    EXPECT_EQ(d->m_BeiwertGesetzt[1], 0);
+  }
+  // Two cells, the heading's line break a blank.
+  FuelleFaktorGrid(grid, {{"1", "1", "x", "1.35", "1.50", "1.50", "0.70", "0.50", "y"}});
+  d->m_NEinw[1] = 1;
+  EXPECT_EQ(MeldungFaktorFehler(Regeln(CNorm::Ec2),
+                                UebernehmeBeiwerte(*d, Regeln(CNorm::Ec2), grid, 1, 1)),
+            "Keine Zahl in Zeile 1, Spalte \"gam G inf\": x\n"
+            "Keine Zahl in Zeile 1, Spalte \"psi 2\": y\n" +
+                Cp1252("Es wurde nichts übernommen."));
 }
 
 TEST_F(BeiwertUebernahme, NurDieZeilenDerEinwirkungenDesSystems) {
