@@ -42,17 +42,20 @@ void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGri
 
 int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                       CKombiGrid& kollektive, int sys) {
-  const CErzeugungsHindernis hindernis = PruefeErzeugung(d, sys);
+  const CErzeugungsHindernis hindernis = PruefeErzeugung(d, regeln, sys);
   if (hindernis != CErzeugungsHindernis::Keines) {
     plattform::Meldung(MeldungHindernis(hindernis));
     return 0;
   }
   if (!UebernehmeFaktorZellen(d, regeln, faktoren, sys)) return 0;
   const CErzeugung erzeugung = ErzeugeSystem(d, regeln, sys);
-  if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze(regeln, erzeugung));
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
   if (!UebernehmeZeilen(d, regeln, kollektive, sys)) return 0;
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
+  // Load cases that enter no combination are named; it does not block.
+  const std::string ohne = MeldungLastfaelleOhneKombination(LastfaelleOhneKombination(d, sys));
+  if (!ohne.empty()) plattform::Meldung(ohne);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "codes/meldungen.h"
 #include "codes/normen.h"
 #include "codes/tabellen.h"
+#include "codes/treiber.h"
 #include "dialogs/norm_dlg.h"
 #include "engine/varianten.h"
 #include "grid/grid_aufbau.h"
@@ -161,6 +162,10 @@ void CLastkollektivDlg::OnEinstufung() {
   d.BildeLfListen(s);
   d.m_Norm = Zahl(m_norm);
   ZeigeEinwirkungen();
+  // Load cases that no generating action holds enter no combination: named, not blocking.
+  const std::string ohne =
+      MeldungLastfaelleOhneKombination(LastfaelleOhneErzeugendeEinwirkung(d, s));
+  if (!ohne.empty()) plattform::Meldung(ohne);
 }
 
 void CLastkollektivDlg::OnKombinationen() {

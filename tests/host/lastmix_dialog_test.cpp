@@ -375,6 +375,36 @@ TEST_F(LastmixDialog, EinstufungBehaeltDieGewaehlteKlassifikation) {
   }
 }
 
+// Classifying names the load cases that no generating action holds; the dialog goes on.
+TEST_F(LastmixDialog, EinstufungNenntLastfaelleOhneErzeugendeEinwirkung) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zuordnung;  // load cases 1..5; groups stay 0 1 6 (then "ständig")
+    const char* warnung;
+  } faelle[] = {
+      {"AlleErzeugend", {"1", "1", "2", "2", "3"}, ""},
+      {"OhneEinwirkungUndNeueStaendige", {"1", "1", "2", "0", "4"}, "4, 5"},
+      {"ZweiteStaendigeNurInEinwirkungVier", {"1", "4", "2", "2", "3"}, "2"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    LeereSpeicher();
+    Datei(kEc2Datei);
+    CSkript skript;
+    for (int j = 1; j <= 5; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j, 1, f.zuordnung[j - 1]);
+    skript.Klicke(IDC_EINSTUFUNG).Klicke(IDC_ALTE_DATEN);
+    int norm = 2;
+    Lastmix(std::move(skript), 5, norm);
+    const std::vector<std::string> erwartet =
+        *f.warnung == '\0'
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{
+                  Cp1252("Diese Lastfälle kommen in keiner Kombination vor: ") + f.warnung};
+    EXPECT_EQ(Meldungen(), erwartet);
+    KeineSkriptFehler();
+  }
+}
+
 TEST_F(LastmixDialog, ZuGrosseEinwirkungsnummerWirdAbgelehnt) {
   int norm = 2;
   CSkript skript;
