@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
                    pfad.toLocal8Bit().constData());
       gespeichert = false;
     }
-    fenster.Befehl(plattform::kIdAbbrechen, plattform::kKlick);
+    // Leave as the close box does: the main dialog keeps the data, a code dialog cancels.
+    fenster.Schliesse();
   });
 
   name = "lastkollektive";
