@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/faktoren.h"
 #include "codes/kollektiv_uebernahme.h"
 #include "codes/normen.h"
 #include "engine/lesung.h"
@@ -34,6 +35,7 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   auto d = std::make_unique<CKombiDaten>();
   for (int s = 0; s < kSysteme; ++s) {
     d->m_NKombe[s] = 3;
+    d->m_NLf[s] = kMaxLf;
     d->m_BeiwertGesetzt[s] = 5;
     for (int n = 0; n < kMaxKombi; ++n) {
       d->m_KolText[s][n] = "alt" + std::to_string(n);
@@ -70,7 +72,7 @@ int LetzteFaktorSpalte(CNorm norm) {
 }
 
 void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int n,
-                    CNorm norm, int s) {
+                    CNorm norm, int s, const std::vector<CFaktorFehler>& fehler) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
     Pruefe(GleicheBeiwerte(d, vorher, t, 0), "factors of another system changed");
@@ -79,17 +81,25 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid&
   if (!GueltigesSystem(s)) return;
   const int zeilen = std::clamp(n, 0, kMaxEinw);
   Pruefe(GleicheBeiwerte(d, vorher, s, zeilen), "factors beyond the actions changed");
+  size_t keineZahl = 0;
+  for (int r = 1; r <= zeilen; ++r) {
+    for (int spalte = 3; spalte <= LetzteFaktorSpalte(norm); ++spalte) {
+      if (!FaktorAusText(grid.LeseText(r, spalte))) ++keineZahl;
+    }
+  }
+  Pruefe(fehler.size() == keineZahl, "cells without a number named");
+  if (keineZahl > 0) {
+    Pruefe(GleicheBeiwerte(d, vorher, s, 0), "a refused take-over changed factors");
+    Pruefe(d.m_BeiwertGesetzt[s] == vorher.m_BeiwertGesetzt[s], "a refused take-over set the flag");
+    return;
+  }
   Pruefe(d.m_BeiwertGesetzt[s] == 1, "factors not marked as set");
   for (int r = 1; r <= zeilen; ++r) {
     for (int k = 0; k < kBeiwertSlots; ++k) {
       const int spalte = k + 3;
       double erwartet = 0.0;
-      if (spalte <= LetzteFaktorSpalte(norm)) {
-        const std::string text = grid.LeseText(r, spalte);
-        if (text != "---") erwartet = LeseZahlAnfang(text);
-      }
-      const double wert = d.m_Beiwert[k][s][r - 1];
-      Pruefe(wert == erwartet || (wert != wert && erwartet != erwartet), "factor read wrongly");
+      if (spalte <= LetzteFaktorSpalte(norm)) erwartet = *FaktorAusText(grid.LeseText(r, spalte));
+      Pruefe(d.m_Beiwert[k][s][r - 1] == erwartet, "factor read wrongly");
     }
   }
 }
@@ -104,17 +114,26 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
   const int zeilen = std::clamp(vorher.m_NKombe[s], 0, grid.Zeilen());
-  std::string fehler = "Eingabefehler in Zeile:";
-  bool abgelehnt = false;
+  const int lastfaelle = std::clamp(vorher.m_NLf[s], 0, kMaxLf);
+  CKollektivUebernahme erwartet;
   for (int r = 1; r <= zeilen; ++r) {
-    if (PruefeKriterium(grid.LeseText(r, 3)) < 0) {
-      fehler += " (" + std::to_string(r) + ")";
-      abgelehnt = true;
+    const std::string text = grid.LeseText(r, 3);
+    if (text.empty()) continue;
+    std::vector<std::pair<int, double>> faktoren;
+    if (PruefeKriterium(text) < 0 || !LeseWieDasHauptprogramm(text, faktoren)) {
+      erwartet.fehlerZeilen.push_back(r);
+      continue;
+    }
+    if (ArtDesLabels(Regeln(norm), grid.LeseText(r, 2)) < 0) erwartet.nachweisZeilen.push_back(r);
+    for (const auto& [lf, faktor] : faktoren) {
+      if (lf >= 1 && lf <= lastfaelle) continue;
+      erwartet.lastfallZeilen.push_back(r);
+      break;
     }
   }
-  if (abgelehnt) {
-    Pruefe(!ergebnis.Uebernommen(), "malformed rows were taken over");
-    Pruefe(MeldungEingabefehler(ergebnis) == fehler, "the rows message");
+  if (!erwartet.Uebernommen()) {
+    Pruefe(!ergebnis.Uebernommen(), "rows that are no collective were taken over");
+    Pruefe(MeldungEingabefehler(ergebnis) == MeldungEingabefehler(erwartet), "the rows message");
     Pruefe(GleicheListe(d, vorher, s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
            "a refused take-over changed the list");
     return;
@@ -125,8 +144,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   for (int r = 1; r <= zeilen; ++r) {
     const std::string label = grid.LeseText(r, 2);
     const std::string text = grid.LeseText(r, 3);
-    CLesung lesung;
-    if (ArtDesLabels(Regeln(norm), label) < 0 || ZerlegeKriterium(text, lesung) <= 0) continue;
+    if (text.empty()) continue;
     if (behalten == kMaxKombi) {
       voll = true;
       break;
@@ -176,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   *vorher = *d;
 
   fuzz::Meldungen().Leeren();
-  UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
+  const std::vector<CFaktorFehler> fehler = UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
   Pruefe(fuzz::Meldungen().meldungen().empty(), "a factor take-over showed a message");
-  PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s);
+  PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s, fehler);
 
   *mitBeiwerten = *d;
   const CKollektivUebernahme ergebnis = UebernehmeKollektive(*d, Regeln(norm), grid, s);

@@ -5,7 +5,7 @@
 CErzeugenUndUebernehmen ErzeugeUndUebernehme(CKombiDaten& d, const CNormRegeln& regeln, int s) {
   CErzeugenUndUebernehmen ergebnis;
   UebernehmeHaken(d, regeln, s);
-  ergebnis.erzeugung.hindernis = PruefeErzeugung(d, s);
+  ergebnis.erzeugung.hindernis = PruefeErzeugung(d, regeln, s);
   if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) return ergebnis;
   UebernehmeGezeigteFaktoren(d, regeln, s);
   ergebnis.erzeugung = ErzeugeSystem(d, regeln, s);

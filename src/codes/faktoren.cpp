@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/zahlen.h"
+#include "store/zeichensatz.h"
 
 namespace {
 
@@ -78,7 +79,45 @@ CBeiwerte GrundwerteSia162(int gammaArt, int psiArt) {
 
 std::string FaktorText(double wert) { return wert == 0.0 ? "---" : FormatiereFaktor(wert); }
 
-double FaktorAusText(std::string_view text) { return text == "---" ? 0.0 : LeseZahlAnfang(text); }
+std::optional<double> FaktorAusText(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text == "---") return 0.0;
+  std::string zahl;
+  size_t i = 0;
+  if (text[0] == '+' || text[0] == '-') zahl += text[i++];
+  bool ziffer = false;
+  bool komma = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+      zahl += c;
+    } else if ((c == '.' || c == ',') && !komma) {
+      komma = true;
+      zahl += '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  double wert = 0.0;
+  if (!ziffer || !LeseRealToken(zahl, wert)) return std::nullopt;
+  return wert;
+}
+
+std::string MeldungFaktorFehler(const CNormRegeln& regeln,
+                                const std::vector<CFaktorFehler>& fehler) {
+  std::string meldung;
+  for (const CFaktorFehler& f : fehler) {
+    std::string kopf = f.slot >= 0 && f.slot < kBeiwertSlots
+                           ? regeln.faktorKopf[static_cast<size_t>(f.slot) + 2]
+                           : std::string();
+    std::replace(kopf.begin(), kopf.end(), '\n', ' ');
+    meldung += "Keine Zahl in Zeile " + FormatiereGanzzahl(f.zeile) + ", Spalte \"" + kopf +
+               "\": " + f.text + "\n";
+  }
+  return meldung + Cp1252("Es wurde nichts übernommen.");
+}
 
 CBeiwerte FaktorWerte(const CKombiDaten& d, const CNormRegeln& regeln, int a0, int s) {
   CBeiwerte w{};
@@ -104,16 +143,33 @@ std::array<std::string, kBeiwertSlots> FaktorTexte(const CKombiDaten& d, const C
   return texte;
 }
 
-void UebernehmeFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
-                        const std::function<std::string(int a0, int slot)>& text) {
-  if (!GueltigesSystem(s)) return;
+std::vector<CFaktorFehler> UebernehmeFaktoren(
+    CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
+    const std::function<std::string(int a0, int slot)>& text) {
+  std::vector<CFaktorFehler> fehler;
+  if (!GueltigesSystem(s)) return fehler;
   const int zeilen = std::clamp(n, 0, kMaxEinw);
+  // Every cell is read before anything changes: one cell without a number keeps them all.
+  std::vector<CBeiwerte> werte(static_cast<size_t>(zeilen), CBeiwerte{});
+  for (int a0 = 0; a0 < zeilen; ++a0) {
+    for (int k = 0; k < regeln.gelesenSpalten && k < kBeiwertSlots; ++k) {
+      const std::string zelle = text(a0, k);
+      const std::optional<double> wert = FaktorAusText(zelle);
+      if (wert) {
+        werte[static_cast<size_t>(a0)][static_cast<size_t>(k)] = *wert;
+      } else {
+        fehler.push_back({a0 + 1, k, zelle});
+      }
+    }
+  }
+  if (!fehler.empty()) return fehler;
   for (int a0 = 0; a0 < zeilen; ++a0) {
     for (int k = 0; k < kBeiwertSlots; ++k) {
-      d.m_Beiwert[k][s][a0] = k < regeln.gelesenSpalten ? FaktorAusText(text(a0, k)) : 0.0;
+      d.m_Beiwert[k][s][a0] = werte[static_cast<size_t>(a0)][static_cast<size_t>(k)];
     }
   }
   d.m_BeiwertGesetzt[s] = 1;
+  return fehler;
 }
 
 void UebernehmeGezeigteFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s) {

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codes/normen.h"
 #include "store/kombi_daten.h"
@@ -19,8 +21,23 @@ CBeiwerte GrundwerteSia162(int gammaArt, int psiArt);
 
 // The text a factor is shown with: "---" for 0, otherwise "%.2f".
 std::string FaktorText(double wert);
-// The value a shown text stands for: 0 for "---", otherwise its leading number.
-double FaktorAusText(std::string_view text);
+// The value a factor cell stands for, as a German user means it: 0 for "---" and for an empty
+// cell, otherwise the number the cell holds, with a decimal point or a decimal comma ("0,8" is
+// 0.8) and an optional sign; blanks around it do not count. None for any other text ("abc",
+// "1.5abc", "1e1").
+std::optional<double> FaktorAusText(std::string_view text);
+
+// A factor cell that holds no number: its row (the action, from 1) and its factor slot.
+struct CFaktorFehler {
+  int zeile;
+  int slot;
+  std::string text;
+};
+
+// The message for cells that hold no number, naming row and column heading of each:
+// "Keine Zahl in Zeile 2, Spalte \"psi 0\": abc", then that nothing was taken over.
+std::string MeldungFaktorFehler(const CNormRegeln& regeln,
+                                const std::vector<CFaktorFehler>& fehler);
 
 // The factors of action a0 of system s that the code shows (the first faktorSpalten slots; the
 // others 0): stored when the system's factors are set, the defaults otherwise.
@@ -31,9 +48,11 @@ std::array<std::string, kBeiwertSlots> FaktorTexte(const CKombiDaten& d, const C
 
 // Takes the factors of the first n actions of system s over from their shown texts:
 // text(a0, slot) is the text of a slot the code takes over; every slot it does not take over
-// becomes 0. The system's factors are set afterwards.
-void UebernehmeFaktoren(CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
-                        const std::function<std::string(int a0, int slot)>& text);
+// becomes 0. The system's factors are set afterwards. When a text holds no number, nothing is
+// taken over (factors and flag stay as they were) and the cells are returned.
+std::vector<CFaktorFehler> UebernehmeFaktoren(
+    CKombiDaten& d, const CNormRegeln& regeln, int s, int n,
+    const std::function<std::string(int a0, int slot)>& text);
 
 // The same take-over of the factors exactly as shown, without a grid: what pressing
 // "LASTKOLLEKTIVE ERZEUGEN" takes over when nobody edited a factor.

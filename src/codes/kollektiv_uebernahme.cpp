@@ -13,8 +13,16 @@ constexpr int kSpalteKriterium = 3;
 }  // namespace
 
 std::string MeldungEingabefehler(const CKollektivUebernahme& ergebnis) {
-  std::string meldung = "Eingabefehler in Zeile:";
-  for (int r : ergebnis.fehlerZeilen) meldung += " (" + FormatiereGanzzahl(r) + ")";
+  std::string meldung;
+  auto zeile = [&meldung](const char* was, const std::vector<int>& zeilen) {
+    if (zeilen.empty()) return;
+    if (!meldung.empty()) meldung += "\n";
+    meldung += was;
+    for (int r : zeilen) meldung += " (" + FormatiereGanzzahl(r) + ")";
+  };
+  zeile("Eingabefehler in Zeile:", ergebnis.fehlerZeilen);
+  zeile("Unbekannter Nachweis in Zeile:", ergebnis.nachweisZeilen);
+  zeile("Unbekannter Lastfall in Zeile:", ergebnis.lastfallZeilen);
   return meldung;
 }
 
@@ -23,8 +31,20 @@ CKollektivUebernahme UebernehmeKollektivZeilen(
     const std::function<std::string(int zeile, int spalte)>& zelle) {
   CKollektivUebernahme ergebnis;
   if (!GueltigesSystem(s)) return ergebnis;
+  const int lastfaelle = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  std::vector<std::pair<int, double>> faktoren;
   for (int r = 1; r <= zeilen; ++r) {
-    if (PruefeKriterium(zelle(r, kSpalteKriterium)) < 0) ergebnis.fehlerZeilen.push_back(r);
+    const std::string kriterium = zelle(r, kSpalteKriterium);
+    if (kriterium.empty()) continue;
+    if (PruefeKriterium(kriterium) < 0 || !LeseWieDasHauptprogramm(kriterium, faktoren)) {
+      ergebnis.fehlerZeilen.push_back(r);
+      continue;
+    }
+    if (ArtDesLabels(regeln, zelle(r, kSpalteLabel)) < 0) ergebnis.nachweisZeilen.push_back(r);
+    const bool fremd = std::any_of(faktoren.begin(), faktoren.end(), [lastfaelle](const auto& e) {
+      return e.first < 1 || e.first > lastfaelle;
+    });
+    if (fremd) ergebnis.lastfallZeilen.push_back(r);
   }
   if (!ergebnis.Uebernommen()) return ergebnis;
 
@@ -33,8 +53,8 @@ CKollektivUebernahme UebernehmeKollektivZeilen(
     // Both texts are read before anything is written: row r may be the entry written next.
     std::string label = zelle(r, kSpalteLabel);
     std::string kriterium = zelle(r, kSpalteKriterium);
-    if (ArtDesLabels(regeln, label) < 0) continue;
-    if (!LiestLastfall(kriterium)) continue;
+    // An emptied expression is how the user deletes a row.
+    if (kriterium.empty()) continue;
     if (behalten == kMaxKombi) {
       ergebnis.grenzeErreicht = true;
       break;

@@ -3,11 +3,38 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "codes/treiber.h"
 #include "store/zeichensatz.h"
 
 inline std::string MeldungGrenze() { return "mehr als 1500 Kombinationen !"; }
+
+// The limit's message after a generation, followed by the ticked verifications that were cut
+// short and those that were not generated at all, by their check boxes' texts.
+inline std::string MeldungGrenze(const CNormRegeln& regeln, const CErzeugung& erzeugung) {
+  std::string meldung = MeldungGrenze();
+  auto liste = [&](const char* was, const std::vector<int>& arten) {
+    if (arten.empty()) return;
+    meldung += Cp1252(was);
+    for (size_t i = 0; i < arten.size(); ++i) {
+      meldung += (i == 0 ? "" : ", ") + regeln.hakenTexte[static_cast<size_t>(arten[i])];
+    }
+  };
+  liste("\nNicht vollständig erzeugt: ", erzeugung.abgebrochen);
+  liste("\nNicht erzeugt: ", erzeugung.nichtErzeugt);
+  return meldung;
+}
+
+// The warning that names load cases entering no combination; empty for none.
+inline std::string MeldungLastfaelleOhneKombination(const std::vector<int>& lastfaelle) {
+  if (lastfaelle.empty()) return "";
+  std::string meldung = Cp1252("Diese Lastfälle kommen in keiner Kombination vor: ");
+  for (size_t i = 0; i < lastfaelle.size(); ++i) {
+    meldung += (i == 0 ? "" : ", ") + std::to_string(lastfaelle[i]);
+  }
+  return meldung;
+}
 
 inline std::string MeldungGruppeZuGross() {
   return "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !";
@@ -20,6 +47,8 @@ inline std::string MeldungHindernis(CErzeugungsHindernis hindernis) {
       return "Sie haben keine Einwirkungsnummern vergeben";
     case CErzeugungsHindernis::Einwirkung1OhneLastfall:
       return Cp1252("Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet");
+    case CErzeugungsHindernis::KeinNachweis:
+      return "Kein Nachweis angekreuzt.";
     case CErzeugungsHindernis::Keines:
       break;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codes/tabellen.h"
+#include "engine/lesung.h"
 #include "engine/varianten.h"
 
 namespace {
@@ -36,7 +37,7 @@ CLkAnfrage Anfrage(const CNormRegeln& regeln, int art, int ausserg, int n) {
   return anfrage;
 }
 
-CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, int s) {
+CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, const CNormRegeln& regeln, int s) {
   if (!GueltigesSystem(s) || d.m_NEinw[s] <= 0) return CErzeugungsHindernis::KeineEinwirkungen;
   // Every collective starts with the load cases of action 1; without any, no expression can be
   // written.
@@ -44,18 +45,84 @@ CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, int s) {
   if (LastfaelleDerEinwirkung(d, 0, lf, s) <= 0) {
     return CErzeugungsHindernis::Einwirkung1OhneLastfall;
   }
+  bool angekreuzt = false;
+  for (int k = 0; k < kNachweisArten; ++k) {
+    if (!regeln.labels[static_cast<size_t>(k)].empty() && d.m_Nachweis[s][k] > 0) angekreuzt = true;
+  }
+  if (!angekreuzt) return CErzeugungsHindernis::KeinNachweis;
   return CErzeugungsHindernis::Keines;
+}
+
+namespace {
+
+// The verification kinds that a run stopped at the limit left incomplete or did not reach: per
+// ticked kind, its requests in the run.
+void Unvollstaendige(const CErzeugungsLauf& lauf, const CNormRegeln& regeln, const CKombiDaten& d,
+                     int s, CErzeugung& ergebnis) {
+  for (int k = 0; k < kNachweisArten; ++k) {
+    const std::string& label = regeln.labels[static_cast<size_t>(k)];
+    if (label.empty() || d.m_Nachweis[s][k] <= 0) continue;
+    bool alleDurch = true;
+    int gespeichert = 0;
+    for (const auto& a : lauf.Anfragen()) {
+      if (a.label != label) continue;
+      alleDurch = alleDurch && a.durch;
+      gespeichert += a.gespeichert;
+    }
+    if (alleDurch) continue;
+    (gespeichert > 0 ? ergebnis.abgebrochen : ergebnis.nichtErzeugt).push_back(k);
+  }
+}
+
+}  // namespace
+
+std::vector<int> LastfaelleOhneKombination(const CKombiDaten& d, int s) {
+  std::vector<int> ohne;
+  if (!GueltigesSystem(s)) return ohne;
+  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  std::vector<bool> benannt(static_cast<size_t>(nLf) + 1, false);
+  std::vector<std::pair<int, double>> faktoren;
+  for (int n = 0; n < std::clamp(d.m_NKombe[s], 0, kMaxKombi); ++n) {
+    if (!LeseWieDasHauptprogramm(d.m_KolText[s][n], faktoren)) continue;
+    for (const auto& [lf, faktor] : faktoren) {
+      if (lf >= 1 && lf <= nLf && faktor != 0.0) benannt[static_cast<size_t>(lf)] = true;
+    }
+  }
+  for (int j = 1; j <= nLf; ++j) {
+    if (!benannt[static_cast<size_t>(j)]) ohne.push_back(j);
+  }
+  return ohne;
+}
+
+std::vector<int> LastfaelleOhneErzeugendeEinwirkung(const CKombiDaten& d, int s) {
+  std::vector<int> ohne;
+  if (!GueltigesSystem(s)) return ohne;
+  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  const int nEinw = std::clamp(d.m_NEinw[s], 0, kMaxEinw);
+  // The accidental load cases are those of the last accidental action.
+  int akz = 0;
+  for (int a = 1; a <= nEinw; ++a) {
+    if (d.m_Gruppe[s][a - 1] == kGruppeAussergewoehnlich) akz = a;
+  }
+  for (int j = 1; j <= nLf; ++j) {
+    const int a = d.m_LfEinw[s][j - 1];
+    const bool erzeugt =
+        a >= 1 && a <= nEinw && (a == 1 || a == akz || VariantenDerEinwirkung(d, a, s).NimmtTeil());
+    if (!erzeugt) ohne.push_back(j);
+  }
+  return ohne;
 }
 
 CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s) {
   CErzeugung ergebnis;
-  ergebnis.hindernis = PruefeErzeugung(d, s);
+  ergebnis.hindernis = PruefeErzeugung(d, regeln, s);
   if (ergebnis.hindernis != CErzeugungsHindernis::Keines) return ergebnis;
   CErzeugungsLauf lauf(d, s);
   regeln.treiber(lauf, regeln);
   lauf.Abschliessen();
   ergebnis.anzahl = lauf.Anzahl();
   ergebnis.grenzeErreicht = lauf.GrenzeErreicht();
+  if (ergebnis.grenzeErreicht) Unvollstaendige(lauf, regeln, d, s, ergebnis);
   return ergebnis;
 }
 
@@ -65,7 +132,9 @@ void ErzeugeDin1045(CErzeugungsLauf& lauf, const CNormRegeln& regeln) {
   const int n = lauf.Aktionen();
   // Factor slot of each kind: gamma KNSW, gamma Regel, gamma Riß.
   static constexpr int kSlot[3] = {2, 0, 1};
-  for (int k = 0; k < 3 && !lauf.Beendet(); ++k) {
+  // Every request is made, also after the run reached the limit: the run records which of them
+  // got through.
+  for (int k = 0; k < 3; ++k) {
     if (d.m_Nachweis[s][k] <= 0) continue;
     const int f = kSlot[k];
     lauf.staendig = d.m_Beiwert[f][s][0];
@@ -97,13 +166,12 @@ void ErzeugeMitTeilsicherheiten(CErzeugungsLauf& lauf, const CNormRegeln& regeln
     }
   };
   auto aussergAnfragen = [&]() {
-    for (int l : ausserg) {
-      if (lauf.Beendet()) return;
-      ErzeugeLk(lauf, Anfrage(regeln, 1, l, n));
-    }
+    for (int l : ausserg) ErzeugeLk(lauf, Anfrage(regeln, 1, l, n));
   };
 
-  for (int k = 0; k <= 5 && !lauf.Beendet(); ++k) {
+  // Every request is made, also after the run reached the limit: the run records which of them
+  // got through.
+  for (int k = 0; k <= 5; ++k) {
     if (d.m_Nachweis[s][k] <= 0) continue;
     fuelle(k, 1);
     if (k == 1) {
@@ -114,12 +182,12 @@ void ErzeugeMitTeilsicherheiten(CErzeugungsLauf& lauf, const CNormRegeln& regeln
   }
 
   if (d.m_Nachweis[s][kOptionGamGInf] == 0) return;
-  for (int k = 0; k <= 1 && !lauf.Beendet(); ++k) {
+  for (int k = 0; k <= 1; ++k) {
     if (d.m_Nachweis[s][k] <= 0) continue;
     fuelle(k, 0);
     if (k == 1) {
       aussergAnfragen();
-      if (!lauf.Beendet()) ErzeugeLk(lauf, Anfrage(regeln, 1, 0, n));
+      ErzeugeLk(lauf, Anfrage(regeln, 1, 0, n));
     } else {
       // A second identical request could only repeat what this one stores.
       ErzeugeLk(lauf, Anfrage(regeln, 0, 0, n));

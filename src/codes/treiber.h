@@ -3,6 +3,8 @@
 // vectors before each request.
 #pragma once
 
+#include <vector>
+
 #include "codes/normen.h"
 #include "store/kombi_daten.h"
 
@@ -11,15 +13,27 @@ enum class CErzeugungsHindernis {
   Keines,
   KeineEinwirkungen,        // the system has no actions
   Einwirkung1OhneLastfall,  // no load case belongs to action 1, the permanent action
+  KeinNachweis,             // no verification of the code is ticked
 };
 
-CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, int s);
+CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, const CNormRegeln& regeln, int s);
 
 struct CErzeugung {
   CErzeugungsHindernis hindernis = CErzeugungsHindernis::Keines;
   int anzahl = 0;               // collectives in the system's list afterwards
   bool grenzeErreicht = false;  // the run stopped at the list's limit
+  // When it did: the ticked verification kinds it cut short, and those it never reached.
+  std::vector<int> abgebrochen;
+  std::vector<int> nichtErzeugt;
 };
+
+// The load cases 1..n of system s that no stored collective names with a factor other than 0,
+// as the host reads the expressions.
+std::vector<int> LastfaelleOhneKombination(const CKombiDaten& d, int s);
+
+// The load cases 1..n of system s that no generating action holds: none of action 1, of a
+// variable action with variants, or of the accidental action (the last of group "außerg.Last").
+std::vector<int> LastfaelleOhneErzeugendeEinwirkung(const CKombiDaten& d, int s);
 
 // Replaces the list of system s by the collectives the code's rules give for its factors and
 // flags. Nothing changes when something stands in the way.

@@ -18,6 +18,17 @@ bool UebernehmeZeilen(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& kol
   return true;
 }
 
+// Takes the factor grid over; false after the message naming the cells that hold no number
+// (nothing was taken over).
+bool UebernehmeFaktorZellen(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
+                            int sys) {
+  const std::vector<CFaktorFehler> fehler =
+      UebernehmeBeiwerte(d, regeln, faktoren, d.m_NEinw[sys], sys);
+  if (fehler.empty()) return true;
+  plattform::Meldung(MeldungFaktorFehler(regeln, fehler));
+  return false;
+}
+
 }  // namespace
 
 void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
@@ -31,23 +42,26 @@ void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGri
 
 int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                       CKombiGrid& kollektive, int sys) {
-  const CErzeugungsHindernis hindernis = PruefeErzeugung(d, sys);
+  const CErzeugungsHindernis hindernis = PruefeErzeugung(d, regeln, sys);
   if (hindernis != CErzeugungsHindernis::Keines) {
     plattform::Meldung(MeldungHindernis(hindernis));
     return 0;
   }
-  UebernehmeBeiwerte(d, regeln, faktoren, d.m_NEinw[sys], sys);
+  if (!UebernehmeFaktorZellen(d, regeln, faktoren, sys)) return 0;
   const CErzeugung erzeugung = ErzeugeSystem(d, regeln, sys);
-  if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze(regeln, erzeugung));
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
   if (!UebernehmeZeilen(d, regeln, kollektive, sys)) return 0;
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
+  // Load cases that enter no combination are named; it does not block.
+  const std::string ohne = MeldungLastfaelleOhneKombination(LastfaelleOhneKombination(d, sys));
+  if (!ohne.empty()) plattform::Meldung(ohne);
   return 1;
 }
 
 int UebernehmeFaktorDialog(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                            CKombiGrid& kollektive, int sys) {
   if (!GueltigesSystem(sys)) return 1;
-  UebernehmeBeiwerte(d, regeln, faktoren, d.m_NEinw[sys], sys);
+  if (!UebernehmeFaktorZellen(d, regeln, faktoren, sys)) return 1;
   return UebernehmeZeilen(d, regeln, kollektive, sys) ? 0 : 1;
 }

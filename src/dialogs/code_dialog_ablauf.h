@@ -11,11 +11,12 @@ void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGri
                       CKombiGrid& kollektive, int sys);
 
 // "LASTKOLLEKTIVE ERZEUGEN": takes the factors over, generates, shows the collectives and takes
-// them over. 1 when collectives were generated and taken over, 0 when not (after a message).
+// them over. 1 when collectives were generated and taken over, 0 when not (after a message; a
+// factor cell that holds no number stops it before anything changes).
 int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                       CKombiGrid& kollektive, int sys);
 
-// OK: takes both grids over. 0 when they were taken over, 1 when the rows were refused (the
-// dialog stays open).
+// OK: takes both grids over. 0 when they were taken over, 1 when a factor cell or the rows were
+// refused after a message (the dialog stays open).
 int UebernehmeFaktorDialog(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                            CKombiGrid& kollektive, int sys);

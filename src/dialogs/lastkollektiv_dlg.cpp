@@ -6,6 +6,7 @@
 #include "codes/meldungen.h"
 #include "codes/normen.h"
 #include "codes/tabellen.h"
+#include "codes/treiber.h"
 #include "dialogs/norm_dlg.h"
 #include "engine/varianten.h"
 #include "grid/grid_aufbau.h"
@@ -126,7 +127,13 @@ void CLastkollektivDlg::UebernehmeGrids() {
   for (int j = 1; j <= AnzahlLf(d, s); ++j) {
     d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
   }
-  for (int a = 1; a <= AnzahlEinw(d, s); ++a) {
+  UebernehmeEinstufung(AnzahlEinw(d, s));
+}
+
+void CLastkollektivDlg::UebernehmeEinstufung(int bis) {
+  CKombiDaten& d = m_daten;
+  const int s = m_nSys;
+  for (int a = 1; a <= std::min(bis, kMaxEinw); ++a) {
     d.m_Gruppe[s][a - 1] = SucheSlot(GruppenTabelle(), m_gridEinw.LeseText(a, 3));
     d.m_GammaArt[s][a - 1] = SucheSlot(*Regeln(m_norm).artTabelle, m_gridEinw.LeseText(a, 4));
     d.m_PsiArt[s][a - 1] = SucheSlot(*Regeln(m_norm).katTabelle, m_gridEinw.LeseText(a, 5));
@@ -150,16 +157,22 @@ void CLastkollektivDlg::OnEinstufung() {
                        zuGross);
     return;
   }
-  d.m_NEinw[s] = 0;
   int groesste = 0;
-  for (int j = 1; j <= n; ++j) {
-    d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
-    groesste = std::max(groesste, d.m_LfEinw[s][j - 1]);
-  }
+  for (int j = 1; j <= n; ++j)
+    groesste = std::max(groesste, LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1)));
+  // What the user chose in the action grid stays for every action that the new assignment keeps;
+  // the grid holds a row for each action shown so far.
+  UebernehmeEinstufung(std::min(groesste, m_gridEinw.Zeilen()));
+  d.m_NEinw[s] = 0;
+  for (int j = 1; j <= n; ++j) d.m_LfEinw[s][j - 1] = LeseGanzzahlAnfang(m_gridLf.LeseText(j, 1));
   d.m_NEinw[s] = groesste;
   d.BildeLfListen(s);
   d.m_Norm = Zahl(m_norm);
   ZeigeEinwirkungen();
+  // Load cases that no generating action holds enter no combination: named, not blocking.
+  const std::string ohne =
+      MeldungLastfaelleOhneKombination(LastfaelleOhneErzeugendeEinwirkung(d, s));
+  if (!ohne.empty()) plattform::Meldung(ohne);
 }
 
 void CLastkollektivDlg::OnKombinationen() {
@@ -182,10 +195,20 @@ void CLastkollektivDlg::OnAlteDaten() {
   CDialog::OnOK();
 }
 
+// "Abbrechen\n(alle Daten werden gelöscht)" asks first, with No as the default button; No
+// returns to the dialog.
 void CLastkollektivDlg::OnCancel() {
+  const size_t trenner = m_pfad.find_last_of("/\\");
+  const std::string name = trenner == std::string::npos ? m_pfad : m_pfad.substr(trenner + 1);
+  const plattform::Antwort antwort =
+      plattform::Meldung(Cp1252("Alle Daten in ") + name + Cp1252(" werden gelöscht. Fortfahren?"),
+                         plattform::Knoepfe::JaNeinVorgabeNein);
+  if (antwort != plattform::Antwort::Ja) return;
   m_nErgebnis = -1;
   CDialog::OnCancel();
 }
+
+void CLastkollektivDlg::OnSchliessen() { OnAlteDaten(); }
 
 bool CLastkollektivDlg::PreTranslateMessage(plattform::CTastenNachricht& nachricht) {
   // Return moves on like Tab and never presses the default button.

@@ -129,7 +129,9 @@ double Wert(const CErzeugungsLauf& lauf, CPsiWahl wahl, int i) {
 // - The reading of every other collective is formed from its terms, not by writing its text and
 //   reading it back; the repeat test then finds an equal stored one through the run's buckets.
 // - Only a collective that is stored has its text written.
-void ErzeugeLk(CErzeugungsLauf& lauf, const CLkAnfrage& anfrage) {
+namespace {
+
+void Gehe(CErzeugungsLauf& lauf, const CLkAnfrage& anfrage) {
   if (lauf.Beendet()) return;
   const CKombiDaten& d = lauf.Daten();
   const int s = lauf.System();
@@ -260,4 +262,12 @@ void ErzeugeLk(CErzeugungsLauf& lauf, const CLkAnfrage& anfrage) {
       }
     }
   }
+}
+
+}  // namespace
+
+void ErzeugeLk(CErzeugungsLauf& lauf, const CLkAnfrage& anfrage) {
+  lauf.BeginneAnfrage(anfrage.label);
+  Gehe(lauf, anfrage);
+  lauf.BeendeAnfrage();
 }

@@ -37,6 +37,17 @@ bool CErzeugungsLauf::Speichere(const std::string& text, const std::string& labe
   return true;
 }
 
+void CErzeugungsLauf::BeginneAnfrage(const std::string& label) {
+  m_anfragen.push_back({label, 0, false});
+  m_anzahlBeiAnfrage = m_anzahl;
+}
+
+void CErzeugungsLauf::BeendeAnfrage() {
+  if (m_anfragen.empty()) return;
+  m_anfragen.back().gespeichert = m_anzahl - m_anzahlBeiAnfrage;
+  m_anfragen.back().durch = !Beendet();
+}
+
 void CErzeugungsLauf::Abschliessen() {
   if (m_gueltig) m_daten.m_NKombe[m_system] = m_anzahl;
 }

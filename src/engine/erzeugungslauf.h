@@ -47,10 +47,24 @@ class CErzeugungsLauf {
   // The list of the system holds what the run stored: m_NKombe becomes Anzahl().
   void Abschliessen();
 
+  // The requests of the run in order, as ErzeugeLk records them: the label, how many collectives
+  // the request stored, and whether it got through before the run ended (a request made after
+  // the end got through nothing).
+  struct CAnfrage {
+    std::string label;
+    int gespeichert = 0;
+    bool durch = false;
+  };
+  void BeginneAnfrage(const std::string& label);
+  void BeendeAnfrage();
+  const std::vector<CAnfrage>& Anfragen() const { return m_anfragen; }
+
  private:
   CKombiDaten& m_daten;
   int m_system;
   bool m_gueltig;
   int m_anzahl = 0;
   CLkLauf m_stand;
+  std::vector<CAnfrage> m_anfragen;
+  int m_anzahlBeiAnfrage = 0;
 };

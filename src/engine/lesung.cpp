@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string>
+
+#include "store/zahlen.h"
 
 namespace {
 
@@ -81,4 +84,81 @@ std::uint64_t HashLastfaelle(CFaktorListe f, std::uint64_t label) {
     h = Mische(h, static_cast<std::uint64_t>(static_cast<unsigned>(e.first)));
   }
   return h;
+}
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// A factor at text[i..]: an optional sign, digits with an optional decimal point or comma.
+bool LeseFaktor(std::string_view text, size_t& i, double& faktor) {
+  std::string zahl;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) zahl += text[i++];
+  bool ziffern = false;
+  bool komma = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IstZiffer(c)) {
+      ziffern = true;
+      zahl += c;
+    } else if ((c == '.' || c == ',') && !komma) {
+      komma = true;
+      zahl += '.';
+    } else {
+      break;
+    }
+  }
+  return ziffern && LeseRealToken(zahl, faktor) && std::isfinite(faktor);
+}
+
+// A load-case number at text[i..]: decimal digits, at most nine.
+bool LeseLastfallNummer(std::string_view text, size_t& i, int& lf) {
+  const size_t anfang = i;
+  lf = 0;
+  while (i < text.size() && IstZiffer(text[i]) && i - anfang < 9) lf = lf * 10 + (text[i++] - '0');
+  return i > anfang && (i == text.size() || !IstZiffer(text[i]));
+}
+
+}  // namespace
+
+bool LeseWieDasHauptprogramm(std::string_view text, std::vector<std::pair<int, double>>& faktoren) {
+  faktoren.clear();
+  std::vector<std::pair<int, double>> terme;  // (load case, factor) in the order of the text
+  size_t i = 0;
+  bool gelesen = false;
+  while (!gelesen) {
+    double faktor = 0.0;
+    if (!LeseFaktor(text, i, faktor)) return false;
+    if (i + 1 >= text.size() || text[i] != '*' || text[i + 1] != '(') return false;
+    i += 2;
+    for (;;) {
+      int lf = 0;
+      if (!LeseLastfallNummer(text, i, lf)) return false;
+      terme.emplace_back(lf, faktor);
+      if (i < text.size() && text[i] == '+') {
+        ++i;
+        continue;
+      }
+      if (i < text.size() && text[i] == ')') break;
+      return false;
+    }
+    ++i;
+    if (i == text.size()) {
+      gelesen = true;
+    } else if (text[i] == '+') {
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  std::stable_sort(terme.begin(), terme.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [lf, faktor] : terme) {
+    if (!faktoren.empty() && faktoren.back().first == lf) {
+      faktoren.back().second += faktor;
+    } else {
+      faktoren.emplace_back(lf, faktor);
+    }
+  }
+  return true;
 }

@@ -41,6 +41,14 @@ std::uint64_t HashLastfaelle(CFaktorListe f, std::uint64_t label);
 // number of load-case entries read.
 int ZerlegeKriterium(std::string_view text, CLesung& lesung);
 
+// An expression as the host program reads it: a sum of terms joined by "+", each a factor with
+// its sign ("+-0.50*(3)" puts -0.5 on load case 3; a decimal comma counts as a point), "*", and
+// a parenthesised list of load-case numbers joined by "+". Every term counts, one with the factor
+// 0 too; a load case named in several terms carries the sum of their factors. faktoren receives
+// (load case, factor) ascending by load case, each once. False, with faktoren empty, when the
+// text is no such sum (the empty text included). The repeat test's reading is ZerlegeKriterium.
+bool LeseWieDasHauptprogramm(std::string_view text, std::vector<std::pair<int, double>>& faktoren);
+
 // The form check of an edited expression: no white space, and as many "*" and ")" together as
 // twice the "(". 0 when it passes, -1 when not.
 int PruefeKriterium(std::string_view text);

@@ -3,6 +3,9 @@
 // collective grid one row per stored collective (number, verification label, expression).
 #pragma once
 
+#include <vector>
+
+#include "codes/faktoren.h"
 #include "codes/kollektiv_uebernahme.h"
 #include "codes/normen.h"
 #include "grid/kombi_grid.h"
@@ -19,8 +22,10 @@ int SetzeGrundwerte(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid,
 // Fills the collective grid with the first anzahl entries of the list of system sys.
 int ZeigeKollektive(const CKombiDaten& d, CKombiGrid& grid, int anzahl, int sys);
 
-// Takes the factors of the first n rows of the factor grid over (codes/faktoren.h).
-void UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& grid, int n, int s);
+// Takes the factors of the first n rows of the factor grid over (codes/faktoren.h); the cells
+// that hold no number, when nothing was taken over.
+std::vector<CFaktorFehler> UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln& regeln,
+                                              CKombiGrid& grid, int n, int s);
 
 // Takes the rows of the collective grid over into the list of system s
 // (codes/kollektiv_uebernahme.h). Rows beyond the grid's last row are not read.

@@ -1,7 +1,5 @@
 #include "host/lastmix_export.h"
 
-#include <cstdio>
-
 #include "codes/norm.h"
 #include "dialogs/lastkollektiv_dlg.h"
 #include "host/projekt_datei.h"
@@ -21,7 +19,8 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   CKombiDaten& daten = Speicher();
   int n = 0;
   CDateiInhalt inhalt;
-  switch (LeseProjektDatei(daten, pfad, inhalt)) {
+  const CLeseStatus status = LeseProjektDatei(daten, pfad, inhalt);
+  switch (status) {
     case CLeseStatus::Abgelehnt:
       // Never open the dialog on a file that could not be read: OK would overwrite it.
       return -1;
@@ -62,6 +61,7 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   }
   CLastkollektivDlg dialog(daten, *norm);
   dialog.m_nAnzLf = nLf;
+  dialog.m_pfad = pfad;
   dialog.m_nSys = 0;
   if (dialog.DoModal() == -1) return -1;  // no dialog could be shown: nothing happens
   switch (dialog.m_nErgebnis) {
@@ -70,7 +70,7 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
     case 0:
       return n;
     default:
-      std::remove(pfad);
+      LoescheProjektDatei(pfad, status == CLeseStatus::Gelesen);
       // No later call may bring the deleted data back.
       LeereSpeicher();
       return -1;

@@ -48,6 +48,8 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(kIdAbbrechen); }
 
+void CDialog::OnSchliessen() { Befehl(kIdAbbrechen); }
+
 bool CDialog::UpdateData(bool ausDenControls) {
   if (m_fenster == nullptr) return false;
   CDatenAustausch austausch(*m_fenster, ausDenControls);

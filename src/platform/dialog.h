@@ -60,7 +60,8 @@ class CDialogFenster {
   virtual int Fokus() const = 0;
   // The dialog's own handling of a key message: Tab moves on (inside a grid: to the next cell;
   // at the grid's last cell, and with Ctrl anywhere, to the next control), Return presses the
-  // focused push button or else the default button, Escape cancels.
+  // focused push button or else the default button, Escape leaves the dialog
+  // (CDialog::Schliesse).
   // Returns true when the message was used.
   virtual bool DialogTaste(const CTastenNachricht& nachricht) = 0;
 };
@@ -115,8 +116,12 @@ class CDialog {
   virtual bool PreTranslateMessage(CTastenNachricht& nachricht);
   // OK: exchanges the data from the controls and ends the dialog with 1.
   virtual void OnOK();
-  // Cancel (also Escape and the close box): ends the dialog with 2.
+  // Cancel, the button IDCANCEL: ends the dialog with 2.
   virtual void OnCancel();
+  // Escape and the window's close box. The base does what the button IDCANCEL does; a dialog
+  // whose IDCANCEL does more than leave (the main dialog's deletes the project) says here what
+  // leaving means.
+  virtual void OnSchliessen();
 
   // ---- used by dialogs and backends -----------------------------------------------------------
   bool UpdateData(bool ausDenControls);
@@ -126,6 +131,8 @@ class CDialog {
   // A command from control id: a button click (kKlick) or a notification. IDOK and IDCANCEL
   // run OnOK and OnCancel unless mapped; other commands run their mapped handler, if any.
   void Befehl(int id, int kode = kKlick);
+  // Escape or the close box, as a backend sees the user leave the dialog: runs OnSchliessen.
+  void Schliesse() { OnSchliessen(); }
   // The running dialog's window; nullptr while the dialog is not running.
   CDialogFenster* Fenster() const { return m_fenster; }
 

@@ -7,7 +7,9 @@
 
 namespace plattform {
 
-enum class Knoepfe { Ok, JaNein };
+// JaNein has Yes as its default button, JaNeinVorgabeNein No (for a question whose Yes destroys
+// something: Return alone must not do it).
+enum class Knoepfe { Ok, JaNein, JaNeinVorgabeNein };
 enum class Antwort { Ok, Ja, Nein };
 
 inline constexpr const char* kMeldungsTitel = "Lastmix";

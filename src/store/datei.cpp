@@ -15,6 +15,12 @@ namespace {
 // Blank, tab, line feed, vertical tab, form feed, carriage return: the bytes 9 to 13 and 32.
 bool IstLeerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The bytes 0 to 31 and 127; white space is never inside a token.
+bool IstSteuerzeichen(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
 // The first white-space byte from p on, or ende. Expressions are long tokens, so eight bytes are
 // tested at a time for a byte below 0x21 (every white-space byte is one); only such a byte is
 // then looked at on its own.
@@ -184,7 +190,12 @@ bool Parse(const CKombiDaten& daten, CTokenLeser& leser, CGelesen& g) {
     b.ersterText = g.texte.size();
     g.texte.reserve(g.texte.size() + 2 * static_cast<size_t>(b.nKombe));
     std::string_view text;
-    for (int i = 0; i < 2 * b.nKombe && leser.Text(text); ++i) g.texte.push_back(text);
+    for (int i = 0; i < 2 * b.nKombe && leser.Text(text); ++i) {
+      // A control character (NUL included) inside a label or an expression would reach the host
+      // otherwise than the module shows it: such a file holds no valid data.
+      if (std::any_of(text.begin(), text.end(), IstSteuerzeichen)) leser.Ablehnen();
+      g.texte.push_back(text);
+    }
     b.anzahlTexte = g.texte.size() - b.ersterText;
     b.koerper = true;
   }

@@ -14,7 +14,8 @@ struct CDateiInhalt {
 };
 
 // Reads the file into the store. A refused file (counts beyond the tables, negative counts, a
-// number token that is not a number) leaves the store exactly as it was.
+// number token that is not a number, a control character such as NUL inside a label or an
+// expression) leaves the store exactly as it was.
 CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f);
 
 // The file's text for the store's current contents; summe receives the number of collectives

@@ -150,9 +150,9 @@ TEST(ErzeugeLkDin10451, SecondPassOnlyForKindsZeroAndOne) {
 TEST(ErzeugeLkDin10451, NoKindTicked) {
   auto d = System(1);
   d->m_NKombe[0] = 3;
-  d->m_Nachweis[0][6] = 1;
-  Erzeuge(*d);
-  EXPECT_EQ(d->m_NKombe[0], 0);
+  d->m_Nachweis[0][6] = 1;  // an option, not a verification
+  EXPECT_EQ(Erzeuge(*d).hindernis, CErzeugungsHindernis::KeinNachweis);
+  EXPECT_EQ(d->m_NKombe[0], 3);
 }
 
 TEST(ErzeugeLkEc2, SameAsDin10451) {

@@ -125,13 +125,16 @@ TEST_F(FaktorDialog, ZweitesErzeugenErsetztDieBearbeitetenZeilen) {
   EXPECT_TRUE(skript.Texte().empty());
 }
 
-TEST_F(FaktorDialog, OhneNachweisKeineKollektive) {
+// With no verification ticked (gam G inf is an option, not a verification) generation says so
+// and leaves the stored collectives as they were.
+TEST_F(FaktorDialog, OhneNachweisSagtEsUndLaesstDieKollektive) {
   d->m_Nachweis[0][0] = 0;
+  d->m_Nachweis[0][6] = 1;
   InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
-  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
-  EXPECT_EQ(d->m_NKombe[0], 0);
-  EXPECT_EQ(kollektive.Zeilen(), 0);
-  EXPECT_EQ(kollektive.LeseText(0, 3), "Bildungskriterium");
+  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 0);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Kein Nachweis angekreuzt."});
+  EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
+  EXPECT_EQ(kollektive.Zeilen(), 1);
 }
 
 TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
@@ -169,7 +172,7 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
     skript.Leeren();
     faktoren.Protokolliere(true);
     kollektive.Protokolliere(true);
-    EXPECT_EQ(PruefeErzeugung(*d, 0), f.hindernis);
+    EXPECT_EQ(PruefeErzeugung(*d, R(*d), 0), f.hindernis);
     EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 0);
     EXPECT_EQ(skript.Texte(), std::vector<std::string>{f.meldung});
     EXPECT_EQ(Datei(*d), vorher);
@@ -179,20 +182,52 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
   }
 }
 
+// The limit's message names the ticked verifications that were cut short or not generated.
 TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
-  // Action 2 additive with 11 load cases gives 2047 variants: more than the list holds.
-  d->m_NLf[0] = 13;
-  d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 1;
-  for (int j = 2; j < 13; ++j) d->m_LfEinw[0][j] = 2;
-  d->m_NEinw[0] = 2;
-  d->BildeLfListen(0);
-  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
-  EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"mehr als 1500 Kombinationen !"});
-  EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
-  EXPECT_EQ(kollektive.Zeilen(), kMaxKombi);
-  EXPECT_EQ(d->m_KolText[0][0], "1.35*(1+2)");
-  EXPECT_EQ(d->m_KolText[0][1], "1.35*(1+2)+1.50*(3)");
+  struct Fall {
+    const char* name;
+    int lastfaelle;  // of the additive action 2
+    std::vector<int> haken;
+    const char* meldung;
+  } faelle[] = {
+      {"NurGrundkombinationen",
+       11,
+       {0},
+       "mehr als 1500 Kombinationen !\n"
+       "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)"},
+      {"GebrauchstauglichkeitFehlt",
+       11,
+       {0, 2, 3},
+       "mehr als 1500 Kombinationen !\n"
+       "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)\n"
+       "Nicht erzeugt: Gebrauchstauglichkeit (quasi-ständig), Gebrauchstauglichkeit (häufig)"},
+      // 1024 fundamental combinations fit; their second pass with gam G inf does not.
+      {"ZweiterDurchgang",
+       10,
+       {0, 6},
+       "mehr als 1500 Kombinationen !\n"
+       "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    skript.Leeren();
+    d = std::make_unique<CKombiDaten>();
+    SetUp();
+    // Action 2 additive with 11 load cases gives 2047 variants: more than the list holds.
+    d->m_NLf[0] = 2 + f.lastfaelle;
+    d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 1;
+    for (int j = 2; j < d->m_NLf[0]; ++j) d->m_LfEinw[0][j] = 2;
+    d->m_NEinw[0] = 2;
+    d->BildeLfListen(0);
+    d->m_Nachweis[0][0] = 0;
+    for (int k : f.haken) d->m_Nachweis[0][k] = 1;
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+    EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
+    EXPECT_EQ(skript.Texte(), std::vector<std::string>{Cp1252(f.meldung)});
+    EXPECT_EQ(d->m_NKombe[0], kMaxKombi);
+    EXPECT_EQ(kollektive.Zeilen(), kMaxKombi);
+    EXPECT_EQ(d->m_KolText[0][0], "1.35*(1+2)");
+  }
 }
 
 TEST_F(FaktorDialog, OkUebernimmtBeideGrids) {
@@ -205,14 +240,73 @@ TEST_F(FaktorDialog, OkUebernimmtBeideGrids) {
   EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.40*(1+2)"});
 }
 
+// A typed row that is no collective of the system is named, and OK keeps the dialog open
+// (result 1) with the stored collectives as they were.
 TEST_F(FaktorDialog, OkMitFehlerhafterZeileBehaeltDieKollektive) {
+  struct Fall {
+    const char* name;
+    const char* label;
+    const char* kriterium;
+    const char* meldung;
+  } faelle[] = {
+      {"Form", "Ed,a", "1.40*(1+2", "Eingabefehler in Zeile: (1)"},
+      {"KeineSumme", "Ed,a", "abc", "Eingabefehler in Zeile: (1)"},
+      {"Nachweis", "Ed,perm ", "1.40*(1+2)", "Unbekannter Nachweis in Zeile: (1)"},
+      {"LastfallZuGross", "Ed,a", "1.40*(1+99)", "Unbekannter Lastfall in Zeile: (1)"},
+      {"LastfallNull", "Ed,a", "1.40*(0)", "Unbekannter Lastfall in Zeile: (1)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    skript.Leeren();
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+    faktoren.Eingabe(1, 4, "1.40");
+    kollektive.Eingabe(1, 2, f.label);
+    kollektive.Eingabe(1, 3, f.kriterium);
+    EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
+    EXPECT_EQ(skript.Texte(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
+    EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
+  }
+  // Emptying the expression deletes the row without a word.
+  skript.Leeren();
   InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
-  faktoren.Eingabe(1, 4, "1.40");
-  kollektive.Eingabe(1, 3, "1.40*(1+2");
+  kollektive.Eingabe(1, 3, "");
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_EQ(d->m_NKombe[0], 0);
+}
+
+// psi 0 of action 2 typed with a decimal comma generates what the point generates; a cell that
+// holds no number stops "LASTKOLLEKTIVE ERZEUGEN" and OK before anything changes.
+TEST_F(FaktorDialog, DezimalkommaUndKeineZahlImFaktorGrid) {
+  std::string vorher;  // the store before the generation
+  auto erzeuge = [this, &vorher](const std::string& psi0) {
+    skript.Leeren();
+    d = std::make_unique<CKombiDaten>();
+    SetUp();
+    vorher = Datei(*d);
+    InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+    faktoren.Eingabe(2, 7, psi0);
+    const int ergebnis = ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0);
+    return std::make_pair(ergebnis, Kriterien());
+  };
+  const auto punkt = erzeuge("0.8");
+  ASSERT_EQ(punkt.first, 1);
+  EXPECT_NE(punkt.second, kBeispiel);  // 0.8 instead of the default 0.7 shows
+  EXPECT_EQ(erzeuge("0,8"), punkt);
+  EXPECT_TRUE(skript.Texte().empty());
+  EXPECT_DOUBLE_EQ(d->m_Beiwert[4][0][1], 0.8);
+
+  const std::string abgelehnt =
+      Cp1252("Keine Zahl in Zeile 2, Spalte \"psi 0\": abc\nEs wurde nichts übernommen.");
+  EXPECT_EQ(erzeuge("abc"), std::make_pair(0, std::vector<std::string>{"1.00*(1+2)"}));
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{abgelehnt});
+  EXPECT_EQ(Datei(*d), vorher);
+  // OK: the dialog stays open, nothing is taken over.
+  skript.Leeren();
   EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
-  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Eingabefehler in Zeile: (1)"});
-  EXPECT_EQ(Kriterien(), std::vector<std::string>{"1.00*(1+2)"});
-  EXPECT_DOUBLE_EQ(d->m_Beiwert[1][0][0], 1.4);  // the factors stand
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{abgelehnt});
+  EXPECT_EQ(Datei(*d), vorher);
 }
 
 TEST_F(FaktorDialog, OkOhneEinwirkungenSetztDieBeiwerteAlsGesetzt) {

@@ -105,3 +105,55 @@ TEST(PruefeKriterium, ZaehltKlammernSterneUndLeerraum) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reading of the host: the exports' factors. Every term counts with its sign.
+TEST(LeseWieDasHauptprogramm, SummeDerTermeMitVorzeichen) {
+  struct CHostFall {
+    const char* name;
+    std::string text;
+    bool gelesen;
+    std::map<int, double> faktoren;
+  };
+  const CHostFall faelle[] = {
+      {"plain expression", "1.35*(1+2)+1.50*(3)", true, {{1, 1.35}, {2, 1.35}, {3, 1.5}}},
+      {"negative factor after the plus",
+       "1.35*(1+2)+-0.50*(3)",
+       true,
+       {{1, 1.35}, {2, 1.35}, {3, -0.5}}},
+      {"negative first term", "-1.50*(3)", true, {{3, -1.5}}},
+      {"a zero term does not end the reading",
+       "1.35*(1)+0.00*(2)+1.50*(3)",
+       true,
+       {{1, 1.35}, {2, 0.0}, {3, 1.5}}},
+      {"a load case in two terms adds up", "1.35*(1+2)+1.50*(2)", true, {{1, 1.35}, {2, 2.85}}},
+      {"decimal comma", "1,5*(3)", true, {{3, 1.5}}},
+      {"load case 0 is read as named", "1.00*(0)", true, {{0, 1.0}}},
+      {"empty text", "", false, {}},
+      {"no sum of terms", "abc", false, {}},
+      {"no factor", "(3)", false, {}},
+      {"empty factor", "*(3)", false, {}},
+      {"open term", "1.35*(1+2", false, {}},
+      {"term without its plus", "1.35*(1)1.50*(2)", false, {}},
+      {"trailing plus", "1.35*(1)+", false, {}},
+      {"empty list", "1.35*()", false, {}},
+      {"empty last member", "1.35*(1+)", false, {}},
+      {"a blank", "1.35 *(1)", false, {}},
+      {"text after the last term", "1.35*(1)x", false, {}},
+      {"two decimal points", "1.2.3*(1)", false, {}},
+  };
+  for (const CHostFall& f : faelle) {
+    std::vector<std::pair<int, double>> faktoren{{7, 7.0}};
+    EXPECT_EQ(LeseWieDasHauptprogramm(f.text, faktoren), f.gelesen) << f.name;
+    ASSERT_EQ(faktoren.size(), f.faktoren.size()) << f.name;
+    size_t i = 0;
+    for (const auto& [lf, faktor] : f.faktoren) {
+      EXPECT_EQ(faktoren[i].first, lf) << f.name;
+      EXPECT_DOUBLE_EQ(faktoren[i].second, faktor) << f.name;
+      ++i;
+    }
+  }
+}
+
+}  // namespace

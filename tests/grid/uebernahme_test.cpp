@@ -59,17 +59,43 @@ TEST_F(BeiwertUebernahme, SpaltenJeVorschrift) {
   }
 }
 
-TEST_F(BeiwertUebernahme, ZellTexteAlsZahlAnfang) {
-  FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "1.5abc", "", "abc", "-0.5", " 2.25"},
-                          {"x", "x", "--- ", "1e1", ".5", "+3", "----", "1.35", "0.00"}});
-  UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(1)), grid, 2, 1);
-  const double erwartet[2][7] = {{0.0, 1.0, 1.5, 0.0, 0.0, -0.5, 2.25},
-                                 {0.0, 10.0, 0.5, 3.0, 0.0, 1.35, 0.0}};
+TEST_F(BeiwertUebernahme, ZahlenMitPunktOderKomma) {
+  FuelleFaktorGrid(grid, {{"x", "x", "---", "1,35", "0,8", "", "-0,5", "-0.5", " 2.25 "},
+                          {"x", "x", "--- ", "10", ".5", "+3", ",25", "1.", "0.00"}});
+  EXPECT_TRUE(UebernehmeBeiwerte(*d, Regeln(static_cast<CNorm>(1)), grid, 2, 1).empty());
+  const double erwartet[2][7] = {{0.0, 1.35, 0.8, 0.0, -0.5, -0.5, 2.25},
+                                 {0.0, 10.0, 0.5, 3.0, 0.25, 1.0, 0.0}};
   for (int a = 0; a < 2; ++a) {
     for (int k = 0; k < kBeiwertSlots; ++k) {
       EXPECT_DOUBLE_EQ(B(k, a), erwartet[a][k]) << "Einwirkung " << a + 1 << " slot " << k;
     }
   }
+}
+
+// A cell that holds no number keeps every factor as it was and is named with its row and its
+// column heading.
+TEST_F(BeiwertUebernahme, KeineZahlWirdGenanntUndNichtsUebernommen) {
+  for (const char* text : {"abc", "1.5abc", "1e1", "----", "1,2,3", "1.5.", "-", ",", "1 5"}) {
+    SCOPED_TRACE(text);
+    FuelleFaktorGrid(grid, {{"1", "1", "1.00", "1.35", "1.50", "1.50", "0.70", "0.50", "0.30"},
+                            {"2", "2", "1.00", "1.35", "1.50", "1.50", text, "0.50", "0.30"}});
+    const auto fehler = UebernehmeBeiwerte(*d, Regeln(CNorm::Ec2), grid, 2, 1);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(MeldungFaktorFehler(Regeln(CNorm::Ec2), fehler),
+              "Keine Zahl in Zeile 2, Spalte \"psi 0\": " + std::string(text) +
+                  Cp1252("\nEs wurde nichts übernommen."));
+    EXPECT_DOUBLE_EQ(B(0, 0), 9.0);
+    EXPECT_DOUBLE_EQ(B(4, 1), 9.0);
+    EXPECT_EQ(d->m_BeiwertGesetzt[1], 0);
+  }
+  // Two cells, the heading's line break a blank.
+  FuelleFaktorGrid(grid, {{"1", "1", "x", "1.35", "1.50", "1.50", "0.70", "0.50", "y"}});
+  d->m_NEinw[1] = 1;
+  EXPECT_EQ(MeldungFaktorFehler(Regeln(CNorm::Ec2),
+                                UebernehmeBeiwerte(*d, Regeln(CNorm::Ec2), grid, 1, 1)),
+            "Keine Zahl in Zeile 1, Spalte \"gam G inf\": x\n"
+            "Keine Zahl in Zeile 1, Spalte \"psi 2\": y\n" +
+                Cp1252("Es wurde nichts übernommen."));
 }
 
 TEST_F(BeiwertUebernahme, NurDieZeilenDerEinwirkungenDesSystems) {
@@ -93,6 +119,7 @@ class KollektivUebernahme : public ::testing::Test {
  protected:
   void SetUp() override {
     d->m_Norm = 1;
+    d->m_NLf[1] = 40;
     d->m_NKombe[1] = 2;
     d->m_KolNachw[1][0] = "alt1";
     d->m_KolText[1][0] = "1.00*(1)";
@@ -130,18 +157,28 @@ class KollektivUebernahme : public ::testing::Test {
 };
 
 TEST_F(KollektivUebernahme, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) {
+  d->m_NLf[1] = 10;
   Zeilen({{"Ed,i(1)", "1.35*(1)"},
-          {"Ed,i(1)", "1.35*(1+2)+1.50*3"},
+          {"Ed,i(1)", "1.35*(1+2)+1.50*3"},  // form check: one "(", two "*", one ")"
           {"Ed,i(1)", "1.35*(2)"},
-          {"Ed,i(1)", ""},
-          {"Ed,i(1)", "1.35*(1+2) +1.50*(3)"},
-          {"Ed,i(1)", "1.35*(3)"}});
+          {"Ed,i(1)", ""},                      // emptied: deleted without a word
+          {"Ed,i(1)", "1.35*(1+2) +1.50*(3)"},  // form check: a blank
+          {"Ed,perm ", "1.35*(3)"},             // trailing blank: no label of the code
+          {"Ed,i(1)", "1.35*(99)"},             // the system has 10 load cases
+          {"Ed,i(1)", "1.35*(0)"},
+          {"Ed,i(1)", "abc"},            // passes the form check, but is no sum of terms
+          {"KNSW", "1.00*(1)"},          // a DIN 1045 label
+          {"Ed,a", "1.35*(1)1.50*(2)"},  // a term without its "+"
+          {"", "1.00*(11)"}});
   const auto vorher =
       std::vector<std::pair<std::string, std::string>>{{"alt1", "1.00*(1)"}, {"alt2", "2.00*(1)"}};
-  d->m_NKombe[1] = 6;
+  d->m_NKombe[1] = 12;
   EXPECT_EQ(Uebernimm(1), -1);
-  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Eingabefehler in Zeile: (2) (5)");
-  EXPECT_EQ(d->m_NKombe[1], 6);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis),
+            "Eingabefehler in Zeile: (2) (5) (9) (11)\n"
+            "Unbekannter Nachweis in Zeile: (6) (10) (12)\n"
+            "Unbekannter Lastfall in Zeile: (7) (8) (12)");
+  EXPECT_EQ(d->m_NKombe[1], 12);
   d->m_NKombe[1] = 2;
   EXPECT_EQ(Gespeichert(), vorher);
 }
@@ -149,12 +186,9 @@ TEST_F(KollektivUebernahme, FehlerhafteZeilenWerdenGenanntUndNichtsGespeichert) 
 TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   Zeilen({
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
-      {"Ed,perm ", "1.00*(1)"},            // trailing blank: no label of the code
-      {"ed,perm", "1.00*(1)"},             // case matters
-      {"KNSW", "1.00*(1)"},                // a DIN 1045 label
       {"Ed,perm", ""},                     // emptied by the user
-      {"Ed,perm", "0.00*(1)+1.50*(3)"},    // a zero first factor names no load case
-      {"Ed,perm", "*(3)"},                 // no factor at all
+      {"x", ""},                           // emptied: its label does not matter
+      {"Ed,perm", "0.00*(1)+1.50*(3)"},    // a zero first factor: the host reads load case 3
       {"Ed,a", "1,5*(3)"},                 // kept with its comma
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},  // a repeat stays
       {"Ed,infr", "1.35*(1)+-0.50*(3)"},
@@ -163,6 +197,7 @@ TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
   EXPECT_FALSE(ergebnis.grenzeErreicht);
   const std::vector<std::pair<std::string, std::string>> erwartet = {
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
+      {"Ed,perm", "0.00*(1)+1.50*(3)"},
       {"Ed,a", "1,5*(3)"},
       {"Ed,i(1)", "1.35*(1+2)+1.50*(3)"},
       {"Ed,infr", "1.35*(1)+-0.50*(3)"}};
@@ -170,8 +205,11 @@ TEST_F(KollektivUebernahme, BehaeltGueltigeZeilenWieSieInDerZelleStehen) {
 }
 
 TEST_F(KollektivUebernahme, LabelsDerGespeichertenVorschrift) {
-  Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
   d->m_Norm = 0;
+  Zeilen({{"KNSW", "1.00*(1)"}, {"Ed,perm", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
+  EXPECT_EQ(Uebernimm(1), -1);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Unbekannter Nachweis in Zeile: (2)");
+  Zeilen({{"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}});
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_EQ(Gespeichert(), (std::vector<std::pair<std::string, std::string>>{
                                {"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}}));
@@ -208,17 +246,17 @@ TEST_F(KollektivUebernahme, LiestWasDerBenutzerImEditorStehenHat) {
 }
 
 TEST_F(KollektivUebernahme, HoechstensTausendfuenfhundert) {
-  // 1600 rows, of which the first 100 are dropped: exactly 1500 stay, the limit not reached.
+  // 1600 rows, of which the first 100 are emptied: exactly 1500 stay, the limit not reached.
   std::vector<std::pair<std::string, std::string>> zeilen;
   for (int r = 1; r <= 1600; ++r) {
-    zeilen.emplace_back(r <= 100 ? "x" : "Ed,a", "1.00*(" + std::to_string(r % 40 + 1) + ")");
+    zeilen.emplace_back("Ed,a", r <= 100 ? "" : "1.00*(" + std::to_string(r % 40 + 1) + ")");
   }
   Zeilen(zeilen);
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_FALSE(ergebnis.grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[1], 1500);
   // All 1600 valid: the 1501st reaches the limit, the first 1500 stand.
-  for (auto& z : zeilen) z.first = "Ed,a";
+  for (int r = 1; r <= 100; ++r) zeilen[r - 1].second = "1.00*(1)";
   Zeilen(zeilen);
   EXPECT_EQ(Uebernimm(1), 0);
   EXPECT_TRUE(ergebnis.grenzeErreicht);

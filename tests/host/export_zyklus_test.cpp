@@ -90,7 +90,8 @@ std::string Runde(const std::string& pfad) {
   }
   {
     // Leaving with "Abbrechen\n(alle Daten werden gelöscht)" deletes the file and the data.
-    plattform::CSkriptSystem system(CSkript().Klicke(kIdAbbrechen));
+    plattform::CSkriptSystem system(
+        CSkript().Klicke(kIdAbbrechen).Antworte(plattform::Antwort::Ja));
     plattform::CSkriptWahl wahl(system);
     notiere(Lastmix(0, 5, &norm, pfad.c_str()));
   }

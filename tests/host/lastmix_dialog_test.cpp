@@ -1,8 +1,10 @@
 // The dialog exports as a user meets them: a scripted user works through the main dialog and the
 // code dialogs, and the saved data file is checked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "store/zeichensatz.h"
 #include "support/ec2_beispiel.h"
 #include "support/gespeichert.h"
+#include "support/ohne_rechte.h"
 #include "support/temp_datei.h"
 
 namespace {
@@ -69,39 +72,166 @@ std::vector<std::string> Kollektive(const CKombiDaten& d) {
   return texte;
 }
 
-TEST_F(LastmixDialog, DieDreiAusgaengeDesHauptdialogs) {
+// Written by hand, without the leading blanks the module writes: two combinations.
+const std::string kVonHand =
+    "2\n5 3 0\n1 1 2 2 3\n0 1 6\n0 1 1\n0 1 4\n1 0 0 0 0 0 0\n0 0 0 0 0 0 0\n"
+    "0 0 0 0 0 0 0\n0 0 0 0 0 0 0\n2\nEd,i(1) 1.35*(1+2)\nEd,i(1) 1.35*(1+2)+1.50*(3)\n"
+    "0 0 0\n0 0 0\n0 0 0\n";
+
+const std::string kLoeschFrage = Cp1252("Alle Daten in projekt.lmx werden gelöscht. Fortfahren?");
+
+TEST_F(LastmixDialog, DieAusgaengeDesHauptdialogs) {
+  enum class Weg { Ok, AlteDaten, LoeschenJa, LoeschenNein, Escape, Schliessfeld };
   struct Fall {
     const char* name;
-    int knopf;  // 0: Escape on the load-case grid
+    Weg weg;
     int ergebnis;
     bool dateiDa;
     bool dateiGleich;
   } faelle[] = {
-      {"OkSpeichert", kIdOk, 0, true, false},
-      {"AlteDatenBleiben", IDC_ALTE_DATEN, 0, true, true},
-      {"AllesLoeschen", kIdAbbrechen, -1, false, false},
-      {"EscapeLoescht", 0, -1, false, false},
+      {"OkSpeichert", Weg::Ok, 2, true, false},
+      {"AlteDatenBleiben", Weg::AlteDaten, 2, true, true},
+      {"LoeschenJa", Weg::LoeschenJa, -1, false, false},
+      // No returns to the dialog, which is then left with "alte Daten bleiben erhalten".
+      {"LoeschenNein", Weg::LoeschenNein, 2, true, true},
+      // Escape and the close box keep the file and give what "alte Daten" gives.
+      {"EscapeBehaelt", Weg::Escape, 2, true, true},
+      {"SchliessfeldBehaelt", Weg::Schliessfeld, 2, true, true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     LeereSpeicher();
-    // Written by hand, without the leading blanks the module writes.
-    const std::string vorher = "2\n5 0 0\n0 0 0\n0 0 0\n0 0 0\n";
-    Datei(vorher);
+    Datei(kVonHand);
     CSkript skript;
     skript.Tippe(IDC_GRID_LASTFAELLE, 1, 1, "1");  // not classified: not stored
-    if (f.knopf != 0) {
-      skript.Klicke(f.knopf);
-    } else {
-      skript.Taste(IDC_GRID_LASTFAELLE, plattform::kTasteEscape);
+    bool nochOffen = false;
+    switch (f.weg) {
+      case Weg::Ok:
+        skript.Klicke(kIdOk);
+        break;
+      case Weg::AlteDaten:
+        skript.Klicke(IDC_ALTE_DATEN);
+        break;
+      case Weg::LoeschenJa:
+        skript.Klicke(kIdAbbrechen).Antworte(Antwort::Ja);
+        break;
+      case Weg::LoeschenNein:
+        skript.Klicke(kIdAbbrechen)
+            .Antworte(Antwort::Nein)
+            .Pruefe([&nochOffen](CSkriptFenster&) { nochOffen = true; })
+            .Klicke(IDC_ALTE_DATEN);
+        break;
+      case Weg::Escape:
+        skript.Taste(IDC_GRID_LASTFAELLE, plattform::kTasteEscape);
+        break;
+      case Weg::Schliessfeld:
+        skript.Schliesse();
+        break;
     }
     int norm = 2;
     EXPECT_EQ(Lastmix(std::move(skript), 5, norm), f.ergebnis);
     EXPECT_EQ(DateiDa(), f.dateiDa);
     if (f.dateiDa) {
-      EXPECT_EQ(Datei() == vorher, f.dateiGleich) << Datei();
+      EXPECT_EQ(Datei() == kVonHand, f.dateiGleich) << Datei();
     }
+    const bool gefragt = f.weg == Weg::LoeschenJa || f.weg == Weg::LoeschenNein;
+    if (gefragt) {
+      ASSERT_EQ(m_system->meldungen().size(), 1u);
+      EXPECT_EQ(m_system->meldungen()[0].text, kLoeschFrage);
+      EXPECT_EQ(m_system->meldungen()[0].knoepfe, plattform::Knoepfe::JaNeinVorgabeNein);
+    } else {
+      EXPECT_TRUE(Meldungen().empty());
+    }
+    EXPECT_EQ(nochOffen, f.weg == Weg::LoeschenNein);
+    EXPECT_TRUE(m_system->SkriptZuEnde());
     KeineSkriptFehler();
+  }
+}
+
+// The delete button: its question with both answers, and what it deletes. Only a file that this
+// call read as a project goes; a symbolic link is removed, its target stays; a folder, a pipe and
+// a file that could not be read stay, and a message says why.
+TEST_F(LastmixDialog, DerLoeschknopfLoeschtNurDieGeleseneDatei) {
+  enum class Art { Projekt, Ordner, Fifo, Unlesbar, Verweis };
+  struct Fall {
+    const char* name;
+    Art art;
+    Antwort antwort;
+    int ergebnis;
+    bool bleibt;        // something stays at the path
+    const char* grund;  // the message after the question ("" none), after the quoted path
+  } faelle[] = {
+      {"ProjektJa", Art::Projekt, Antwort::Ja, -1, false, ""},
+      {"ProjektNein", Art::Projekt, Antwort::Nein, 2, true, ""},
+      {"Ordner", Art::Ordner, Antwort::Ja, -1, true,
+       " ist ein Ordner.\nEs wurde nichts gel\xF6scht."},
+      {"Fifo", Art::Fifo, Antwort::Ja, -1, true,
+       " ist keine gew\xF6hnliche Datei.\nEs wurde nichts gel\xF6scht."},
+      {"VerweisGehtZielBleibt", Art::Verweis, Antwort::Ja, -1, false, ""},
+      // Last: it is skipped where no ordinary user can be had.
+      {"Unlesbar", Art::Unlesbar, Antwort::Ja, -1, true,
+       " konnte nicht als Lastmix-Datei gelesen werden.\nEs wurde nichts gel\xF6scht."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testhilfe::TempOrdner ordner;
+    const std::string pfad = ordner.Datei("projekt.lmx");
+    const std::string ziel = ordner.Datei("ziel.lmx");
+    switch (f.art) {
+      case Art::Projekt:
+        testhilfe::SchreibeDatei(pfad, kVonHand);
+        break;
+      case Art::Ordner:
+        std::filesystem::create_directory(pfad);
+        break;
+      case Art::Fifo:
+        ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
+        break;
+      case Art::Unlesbar:
+        testhilfe::SchreibeDatei(pfad, kVonHand);
+        std::filesystem::permissions(pfad, std::filesystem::perms::none);
+        // The folder lets anybody delete: only the module's own check keeps the file.
+        std::filesystem::permissions(ordner.pfad(), std::filesystem::perms::all);
+        break;
+      case Art::Verweis:
+        testhilfe::SchreibeDatei(ziel, kVonHand);
+        std::filesystem::create_symlink(ziel, pfad);
+        break;
+    }
+    // What the call gives, as text: a case that needs an ordinary user runs in a child process.
+    auto lauf = [&]() {
+      LeereSpeicher();
+      CSkript skript;
+      skript.Klicke(kIdAbbrechen).Antworte(f.antwort);
+      plattform::CSkriptSystem system(std::move(skript));
+      int ergebnis = 0;
+      {
+        plattform::CSkriptWahl wahl(system);
+        int norm = 2;
+        ergebnis = ::Lastmix(0, 5, &norm, pfad.c_str());
+      }
+      std::string aus = std::to_string(ergebnis) + "|";
+      bool frage = false;
+      for (const auto& m : system.meldungen()) {
+        if (frage) aus += m.text + "|";
+        frage = frage || m.text == kLoeschFrage;
+      }
+      return aus + (frage ? "gefragt" : "nicht gefragt");
+    };
+    const std::optional<std::string> aus =
+        f.art == Art::Unlesbar ? testhilfe::OhneRootRechte(lauf) : lauf();
+    if (!aus) GTEST_SKIP() << "kein gewöhnlicher Nutzer";
+    const std::string meldung =
+        *f.grund == '\0' ? "" : "\"" + pfad + "\"" + std::string(f.grund) + "|";
+    EXPECT_EQ(*aus, std::to_string(f.ergebnis) + "|" + meldung + "gefragt");
+    std::error_code fehler;
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(pfad, fehler)), f.bleibt);
+    if (f.art == Art::Projekt && f.bleibt) {
+      EXPECT_EQ(testhilfe::LeseDateiText(pfad), kVonHand);
+    }
+    if (f.art == Art::Verweis) {
+      EXPECT_EQ(testhilfe::LeseDateiText(ziel), kVonHand);
+    }
   }
 }
 
@@ -112,8 +242,10 @@ TEST_F(LastmixDialog, OhneDateiUndAlteDatenBehaltenEntstehtKeineDatei) {
   // No load cases yet: the message of the action grid only (3 load cases from the host).
   EXPECT_EQ(Meldungen(), std::vector<std::string>{
                              "Sie haben in diesem System keine Einwirkungsnummern vergeben"});
-  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen), 3, norm), -1);  // nothing to delete
+  // Nothing to delete: no message besides the question.
+  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen).Antworte(Antwort::Ja), 3, norm), -1);
   EXPECT_FALSE(DateiDa());
+  EXPECT_EQ(Meldungen().back(), kLoeschFrage);
 }
 
 TEST_F(LastmixDialog, GeaenderteNormJaUndNein) {
@@ -196,6 +328,83 @@ TEST_F(LastmixDialog, EinstufungLeitetDieEinwirkungenAb) {
   }
 }
 
+// A classification chosen in the action grid survives the next classification for every action
+// that the new assignment keeps; it reaches the file without a take-over of its own.
+TEST_F(LastmixDialog, EinstufungBehaeltDieGewaehlteKlassifikation) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zuordnung;  // load cases 1..5
+    int einwirkungen;
+  } faelle[] = {
+      {"GleicheZuordnung", {"1", "1", "2", "2", "3"}, 3},
+      {"EineEinwirkungMehr", {"1", "1", "2", "4", "3"}, 4},
+      {"EineEinwirkungWeniger", {"1", "1", "2", "2", "2"}, 2},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    LeereSpeicher();
+    Datei(kEc2Datei);  // groups 0 1 6, classes 0 1 1, categories 0 1 4
+    CSkript skript;
+    skript.Waehle(IDC_GRID_EINWIRKUNGEN, 1, 4, Cp1252("veränd.  Einw. Qk"))
+        .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.3 alt ")
+        .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 5, "Windlasten            ");
+    for (int j = 1; j <= 5; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j, 1, f.zuordnung[j - 1]);
+    std::vector<std::string> gezeigt;
+    skript.Klicke(IDC_EINSTUFUNG)
+        .Pruefe([&gezeigt](CSkriptFenster& fe) {
+          CKombiGrid* g = fe.Grid(IDC_GRID_EINWIRKUNGEN);
+          for (int a = 1; a <= 2; ++a) {
+            for (int k = 3; k <= 5; ++k) gezeigt.push_back(g->LeseText(a, k));
+          }
+        })
+        .Klicke(kIdOk);
+    int norm = 2;
+    Lastmix(std::move(skript), 5, norm);
+    EXPECT_EQ(gezeigt,
+              (std::vector<std::string>{Cp1252("ständig    "), Cp1252("veränd.  Einw. Qk"),
+                                        "--------------------- ", "Verk.3 alt ",
+                                        Cp1252("veränd.  Einw. Qk"), "Windlasten            "}));
+    auto d = Gespeichert();
+    ASSERT_EQ(d->m_NEinw[0], f.einwirkungen);
+    EXPECT_EQ(d->m_GammaArt[0][0], 1);
+    EXPECT_EQ(d->m_Gruppe[0][1], 8);
+    EXPECT_EQ(d->m_PsiArt[0][1], 4);
+    if (f.einwirkungen >= 3) {
+      EXPECT_EQ(d->m_Gruppe[0][2], 6);  // untouched in the grid: as stored
+    }
+  }
+}
+
+// Classifying names the load cases that no generating action holds; the dialog goes on.
+TEST_F(LastmixDialog, EinstufungNenntLastfaelleOhneErzeugendeEinwirkung) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zuordnung;  // load cases 1..5; groups stay 0 1 6 (then "ständig")
+    const char* warnung;
+  } faelle[] = {
+      {"AlleErzeugend", {"1", "1", "2", "2", "3"}, ""},
+      {"OhneEinwirkungUndNeueStaendige", {"1", "1", "2", "0", "4"}, "4, 5"},
+      {"ZweiteStaendigeNurInEinwirkungVier", {"1", "4", "2", "2", "3"}, "2"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    LeereSpeicher();
+    Datei(kEc2Datei);
+    CSkript skript;
+    for (int j = 1; j <= 5; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j, 1, f.zuordnung[j - 1]);
+    skript.Klicke(IDC_EINSTUFUNG).Klicke(IDC_ALTE_DATEN);
+    int norm = 2;
+    Lastmix(std::move(skript), 5, norm);
+    const std::vector<std::string> erwartet =
+        *f.warnung == '\0'
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{
+                  Cp1252("Diese Lastfälle kommen in keiner Kombination vor: ") + f.warnung};
+    EXPECT_EQ(Meldungen(), erwartet);
+    KeineSkriptFehler();
+  }
+}
+
 TEST_F(LastmixDialog, ZuGrosseEinwirkungsnummerWirdAbgelehnt) {
   int norm = 2;
   CSkript skript;
@@ -250,9 +459,10 @@ TEST_F(LastmixDialog, GruppenpruefungBeiNeunUndZehnLastfaellen) {
     for (int j = 2; j <= n + 1; ++j) skript.Tippe(IDC_GRID_LASTFAELLE, j, 1, "2");
     skript.Klicke(IDC_EINSTUFUNG)
         .Waehle(IDC_GRID_EINWIRKUNGEN, 2, 3, "Verk.2 add ")
-        .Klicke(IDC_KOMBINATIONEN)
-        .Klicke(kIdAbbrechen)
-        .Klicke(IDC_ALTE_DATEN);
+        .Klicke(IDC_KOMBINATIONEN);
+    // The code dialog's Abbrechen, when it opens.
+    if (n == 9) skript.Klicke(kIdAbbrechen);
+    skript.Klicke(IDC_ALTE_DATEN);
     int norm = 2;
     Lastmix(std::move(skript), n + 1, norm);
     const bool geoeffnet = m_system->laeufe().size() == 2;
@@ -294,7 +504,7 @@ TEST_F(LastmixDialog, AnderesProjektBringtKeineDatenMit) {
 TEST_F(LastmixDialog, AllesLoeschenLeertAuchDenSpeicher) {
   Datei(kEc2Datei);
   int norm = 2;
-  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen), 5, norm), -1);
+  EXPECT_EQ(Lastmix(CSkript().Klicke(kIdAbbrechen).Antworte(Antwort::Ja), 5, norm), -1);
   EXPECT_FALSE(DateiDa());
   EXPECT_EQ(Speicher().m_NEinw[0], 0);
   EXPECT_EQ(Lastmix(CSkript().Klicke(kIdOk), 5, norm), 0);

@@ -85,10 +85,16 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
     EXPECT_EQ(system.laeufe().front().vorlage, fall.dialog);
     if (fall.folge == tasten::Folge::Ende) {
       EXPECT_FALSE(offen) << "der Dialog blieb offen";
-      EXPECT_EQ(system.laeufe().back().ergebnis, fall.nachId);
-      if (fall.nachId == tasten::kAbbrechen) {
+      if (fall.nachId == IDC_ALTE_DATEN) {
+        // The main dialog's "alte Daten bleiben erhalten" ends it as OK does.
+        EXPECT_EQ(system.laeufe().back().ergebnis, tasten::kOk);
+        EXPECT_EQ(ergebnis, 12);
+        EXPECT_EQ(testhilfe::LeseDateiText(pfad), beispiel);
+      } else if (fall.nachId == tasten::kAbbrechen) {
+        EXPECT_EQ(system.laeufe().back().ergebnis, fall.nachId);
         EXPECT_EQ(ergebnis, haupt ? -1 : 0);
       } else {
+        EXPECT_EQ(system.laeufe().back().ergebnis, fall.nachId);
         EXPECT_GT(ergebnis, 0);
       }
     } else {

@@ -312,20 +312,29 @@ const std::string kKoerper = " 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n 1 1 1 1 1 1 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AbgelehnteDateiTest,
-    testing::Values(AbgelehnteDatei{"ZuVieleLastfaelle", " 1\n 41 1 0\n"},
-                    AbgelehnteDatei{"ZuVieleEinwirkungen", " 1\n 2 41 0\n"},
-                    AbgelehnteDatei{"NegativeLastfaelle", " 1\n -1 0 0\n"},
-                    AbgelehnteDatei{"NegativeEinwirkungen", " 1\n 0 0 0\n 0 -2 0\n"},
-                    AbgelehnteDatei{"ZuVieleKombinationen", " 1\n 1 1 0\n" + kKoerper + " 1501\n"},
-                    AbgelehnteDatei{"NegativeKombinationen", " 1\n 1 1 0\n" + kKoerper + " -1\n"},
-                    AbgelehnteDatei{"NormKeineZahl", " EC2\n 0 0 0\n"},
-                    AbgelehnteDatei{"ZaehlerKeineZahl", " 1\n 3 x 0\n"},
-                    AbgelehnteDatei{"RealKeineZahl",
-                                    " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
-                                    " 1,35 1 1 1 1 1 1\n 0\n"},
-                    AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
-                    AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"},
-                    AbgelehnteDatei{"NachAllenTextenAmLetztenFaktor", AbgelehntAmLetztenFaktor()}),
+    testing::Values(
+        AbgelehnteDatei{"ZuVieleLastfaelle", " 1\n 41 1 0\n"},
+        AbgelehnteDatei{"ZuVieleEinwirkungen", " 1\n 2 41 0\n"},
+        AbgelehnteDatei{"NegativeLastfaelle", " 1\n -1 0 0\n"},
+        AbgelehnteDatei{"NegativeEinwirkungen", " 1\n 0 0 0\n 0 -2 0\n"},
+        AbgelehnteDatei{"ZuVieleKombinationen", " 1\n 1 1 0\n" + kKoerper + " 1501\n"},
+        AbgelehnteDatei{"NegativeKombinationen", " 1\n 1 1 0\n" + kKoerper + " -1\n"},
+        AbgelehnteDatei{"NormKeineZahl", " EC2\n 0 0 0\n"},
+        AbgelehnteDatei{"ZaehlerKeineZahl", " 1\n 3 x 0\n"},
+        AbgelehnteDatei{"RealKeineZahl",
+                        " 1\n 1 1 0\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n"
+                        " 1,35 1 1 1 1 1 1\n 0\n"},
+        AbgelehnteDatei{"ZahlMitRest", " 1\n 1 1 0\n 1a\n"},
+        AbgelehnteDatei{"SpaeteresSystem", " 1\n 0 0 0\n 0 0 0\n 0 0 0\n 99 1 0\n"},
+        AbgelehnteDatei{"NachAllenTextenAmLetztenFaktor", AbgelehntAmLetztenFaktor()},
+        // A control character inside a label or an expression.
+        AbgelehnteDatei{"NulImLabel", " 1\n 1 1 0\n" + kKoerper + " 1\n Ed" + std::string(1, '\0') +
+                                          ",a 1.00*(1)\n"},
+        AbgelehnteDatei{"NulImKriterium", " 1\n 1 1 0\n" + kKoerper + " 1\n Ed,a 1.00*(1)" +
+                                              std::string(1, '\0') + "+1.50*(2)\n"},
+        AbgelehnteDatei{"EscapeImKriterium",
+                        " 1\n 1 1 0\n" + kKoerper + " 1\n Ed,a \x1b[31m1.00*(1)\n"},
+        AbgelehnteDatei{"DelImLabel", " 1\n 1 1 0\n" + kKoerper + " 1\n Ed,a\x7F 1.00*(1)\n"}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
@@ -346,11 +355,11 @@ TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
 }
 
 TEST(Datei, JedesAndereByteGehoertZumToken) {
-  // Every byte but the six white-space bytes: NUL, control bytes and Windows-1252 letters are
-  // text like any other.
+  // Every byte but white space and the control bytes: Windows-1252 letters and the bytes it
+  // leaves undefined are text like any other.
   std::string bytes;
-  for (int c = 0; c < 256; ++c) {
-    if (c != ' ' && (c < '\t' || c > '\r')) bytes += static_cast<char>(c);
+  for (int c = 0x21; c < 256; ++c) {
+    if (c != 0x7F) bytes += static_cast<char>(c);
   }
   auto d = VollerSpeicher();
   d->m_KolNachw[0][0] = bytes;
@@ -361,9 +370,9 @@ TEST(Datei, JedesAndereByteGehoertZumToken) {
 }
 
 TEST(Datei, JedesLeerzeichenBeendetDasTokenAnJederStelle) {
-  // Labels of every length up to three times eight bytes, of bytes just below and above the
-  // white-space bytes, each followed by one of the six white-space bytes.
-  const std::string muster("\x08\x0E\x1F!\xA0\x80\xFF\0", 8);
+  // Labels of every length up to three times eight bytes, of bytes just above the white-space
+  // bytes and with the high bit set, each followed by one of the six white-space bytes.
+  const std::string muster("!\"\xA0\x80\xFF#~$", 8);
   for (char leer : std::string(" \t\n\v\f\r")) {
     for (size_t laenge = 1; laenge <= 3 * muster.size(); ++laenge) {
       SCOPED_TRACE(testing::Message() << "byte " << int{leer} << ", length " << laenge);

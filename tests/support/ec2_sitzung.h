@@ -78,6 +78,9 @@ inline constexpr int kErzeugt = 15;
 inline constexpr std::string_view kKeineEinwirkungen =
     "Sie haben in diesem System keine Einwirkungsnummern vergeben";
 inline constexpr std::string_view kEingabefehler = "Eingabefehler in Zeile: (1)";
+// Classified, every action is "ständig" until the user picks its group.
+inline constexpr std::string_view kOhneKombination =
+    "Diese Lastfälle kommen in keiner Kombination vor: 3, 4, 5";
 inline constexpr std::string_view kGeflickt = "1.00*(1+2)+1.50*(3+4)";
 
 inline constexpr Schritt kSchritte[] = {
@@ -101,6 +104,7 @@ inline constexpr Schritt kSchritte[] = {
     {Art::Aktuell, H, IDC_GRID_LASTFAELLE, 5, 1},
     {Art::Tippe, H, IDC_GRID_LASTFAELLE, 5, 1, "3", 0},
     {Art::Klicke, H, IDC_EINSTUFUNG},
+    {Art::Meldung, H, 0, 0, 0, kOhneKombination},
     {Art::Groesse, H, IDC_GRID_EINWIRKUNGEN, 3, 5},
     {Art::Zelle, H, IDC_GRID_LASTFAELLE, 5, 1, "3"},
     {Art::Zelle, H, IDC_GRID_EINWIRKUNGEN, 0, 2, "bestehend\naus den\nLastfällen"},
@@ -151,7 +155,8 @@ inline constexpr Schritt kSchritte[] = {
 // message box in order, the file (tests/data; the Windows module writes "\r\n" for each "\n"),
 // and what LeseLastmixDaten then hands over first.
 inline constexpr int kErgebnis = kErzeugt - 2;
-inline constexpr std::array<std::string_view, 2> kMeldungen = {kKeineEinwirkungen, kEingabefehler};
+inline constexpr std::array<std::string_view, 3> kMeldungen = {kKeineEinwirkungen, kOhneKombination,
+                                                               kEingabefehler};
 inline constexpr std::string_view kGespeicherteDatei = "ec2_sitzung_gespeichert.lmx";
 inline constexpr std::string_view kErsteUebergabe = kGeflickt;
 

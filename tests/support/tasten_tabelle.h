@@ -40,7 +40,8 @@ inline constexpr int kAbbrechen = 2;
 enum class Folge {
   Zelle,    // the grid keeps the focus and (nachZeile, nachSpalte) is its current cell
   Fokus,    // the focus is on control nachId; the dialog stays open
-  Ende,     // the dialog ends as with its button nachId (kOk or kAbbrechen)
+  Ende,     // the dialog ends as with its button nachId (kOk, kAbbrechen, or IDC_ALTE_DATEN of
+            // the main dialog: the file is kept byte for byte and the result is the count read)
   Auswahl,  // as Zelle, and the selected cells are rows auswahl[0]..[2], columns [1]..[3]
   Ablage,   // as Zelle, and the clipboard holds ablage (UTF-8, "\n" after each line)
 };
@@ -96,8 +97,10 @@ inline constexpr Fall kFaelle[] = {
     {"ReturnAufAbbrechen", H, kAbbrechen, 0, 0, {}, kReturn, Folge::Fokus, EW},
     {"ReturnAufEinstufung", H, IDC_EINSTUFUNG, 0, 0, {}, kReturn, Folge::Fokus, IDC_KOMBINATIONEN},
     {"TabAufEinemKnopf", H, IDC_KOMBINATIONEN, 0, 0, {}, kTab, Folge::Fokus, IDC_ALTE_DATEN},
-    // Escape cancels the dialog, but in an open cell editor it only drops the edit.
-    {"EscapeImGrid", H, EW, 1, 1, {}, kEscape, Folge::Ende, kAbbrechen},
+    // Escape leaves the dialog as "Abbrechen\n(alte Daten bleiben erhalten)" does (the file is
+    // kept), but in an open cell editor it only drops the edit.
+    {"EscapeImGrid", H, EW, 1, 1, {}, kEscape, Folge::Ende, IDC_ALTE_DATEN},
+    {"EscapeAufDemLoeschknopf", H, kAbbrechen, 0, 0, {}, kEscape, Folge::Ende, IDC_ALTE_DATEN},
     {"EscapeImEditor", H, LF, 4, 1, "9", kEscape, Folge::Zelle, 0, 4, 1, "2", kSkript},
     // The arrow keys, Home and End move the current cell; the hidden column 0 is never current.
     {"Ab", H, EW, 1, 1, {}, kAb, Folge::Zelle, 0, 2, 1},
@@ -129,6 +132,7 @@ inline constexpr Fall kFaelle[] = {
     {"CodeReturnAufKontrollkaestchen", C, IDC_EC2_QUASI, 0, 0, {}, kReturn, Folge::Ende, kOk},
     {"CodeTabAufOk", C, kOk, 0, 0, {}, kTab, Folge::Fokus, kAbbrechen},
     {"CodeEscape", C, IDC_EC2_QUASI, 0, 0, {}, kEscape, Folge::Ende, kAbbrechen},
+    {"CodeEscapeImGrid", C, IDC_EC2_KOLLEKTIVE, 1, 3, {}, kEscape, Folge::Ende, kAbbrechen},
 };
 // clang-format on
 

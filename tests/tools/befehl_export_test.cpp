@@ -180,7 +180,9 @@ TEST(BefehlExport, JsonZurueckgelesenGleichtDerLesungJedesKollektivs) {
 }
 
 // Hand-edited rows: a decimal comma, a factor with three decimals, a label with the separators,
-// a quote and a backslash, a load case the system does not have, and a Windows-1252 label.
+// a quote and a backslash, a load case the system does not have, a Windows-1252 label; then a
+// negative factor after the plus and a zero term before another (factors as the host reads
+// them), and texts that a spreadsheet would take for formulas.
 TEST(BefehlExport, SonderfaelleWoertlich) {
   const std::string datei = kDaten + "/export_sonderfaelle.lmx";
   const std::string warnung =
@@ -195,7 +197,11 @@ TEST(BefehlExport, SonderfaelleWoertlich) {
             "2,\"Ed,a\",\"1,5*(3)\",0,0,1.5\n"
             "3,\"Ed\"\"x;\\\",1.00*(1)+1.355*(2),1,1.355,0\n"
             "4,\"Ed,a\",1.00*(1)+2.00*(7),1,0,0\n"
-            "5,Rißn.,1.00*(1),1,0,0\n");
+            "5,Rißn.,1.00*(1),1,0,0\n"
+            "6,\"Ed,a\",1.35*(1+2)+-0.50*(3),1.35,1.35,-0.5\n"
+            "7,\"Ed,a\",1.35*(1)+0.00*(2)+1.50*(3),1.35,0,1.5\n"
+            "8,'=HYPERLINK(1),'-0.50*(3),0,0,-0.5\n"
+            "9,'@SUM,'+1.00*(1),1,0,0\n");
   EXPECT_NE(csv.fehler.find(warnung), std::string::npos) << csv.fehler;
 
   auto deutsch = Lastmix("export " + Shell(datei) + " --format csv --separator ';'");
@@ -206,20 +212,26 @@ TEST(BefehlExport, SonderfaelleWoertlich) {
             "2;Ed,a;1,5*(3);0;0;1,5\n"
             "3;\"Ed\"\"x;\\\";1.00*(1)+1.355*(2);1;1,355;0\n"
             "4;Ed,a;1.00*(1)+2.00*(7);1;0;0\n"
-            "5;Rißn.;1.00*(1);1;0;0\n");
+            "5;Rißn.;1.00*(1);1;0;0\n"
+            "6;Ed,a;1.35*(1+2)+-0.50*(3);1,35;1,35;-0,5\n"
+            "7;Ed,a;1.35*(1)+0.00*(2)+1.50*(3);1,35;0;1,5\n"
+            "8;'=HYPERLINK(1);'-0.50*(3);0;0;-0,5\n"
+            "9;'@SUM;'+1.00*(1);1;0;0\n");
 
   auto json = Lastmix("export " + Shell(datei) + " --format json");
   ASSERT_EQ(json.status, 0) << json.fehler;
   EXPECT_NE(json.fehler.find(warnung), std::string::npos) << json.fehler;
   const testhilfe::JsonWert wert = testhilfe::JsonLeser::Lies(json.aus);
   const auto& k = wert["kollektive"];
-  ASSERT_EQ(k.liste.size(), 5u);
+  ASSERT_EQ(k.liste.size(), 9u);
+  EXPECT_EQ(k[7]["nachweis"].text, "=HYPERLINK(1)");  // JSON keeps texts as they are
   EXPECT_EQ(k[1]["bildungskriterium"].text, "1,5*(3)");
   EXPECT_EQ(k[2]["nachweis"].text, "Ed\"x;\\");
   EXPECT_EQ(k[2]["faktoren"][1].zahlText, "1.355");
   EXPECT_EQ(k[4]["nachweis"].text, "Rißn.");
   const std::vector<std::vector<double>> faktoren = {
-      {1.35, 1.35, 1.5}, {0, 0, 1.5}, {1, 1.355, 0}, {1, 0, 0}, {1, 0, 0}};
+      {1.35, 1.35, 1.5},  {0, 0, 1.5},    {1, 1.355, 0}, {1, 0, 0}, {1, 0, 0},
+      {1.35, 1.35, -0.5}, {1.35, 0, 1.5}, {0, 0, -0.5},  {1, 0, 0}};
   for (size_t i = 0; i < faktoren.size(); ++i) {
     ASSERT_EQ(k[i]["faktoren"].liste.size(), 3u);
     for (size_t j = 0; j < 3; ++j) EXPECT_EQ(k[i]["faktoren"][j].zahl, faktoren[i][j]);

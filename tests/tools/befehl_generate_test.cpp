@@ -147,3 +147,42 @@ TEST(BefehlGenerate, HilfeNenntGenerateUndShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Load cases that enter no combination are named on standard error; the file is generated all
+// the same. EC2, five load cases; the actions' groups vary per case.
+TEST(BefehlGenerate, NenntLastfaelleOhneKombination) {
+  struct Fall {
+    const char* name;
+    const char* zuordnung;  // action of load cases 1..5
+    const char* gruppen;    // of actions 1..4
+    const char* nachweise;
+    const char* warnung;  // "" none
+  } faelle[] = {
+      {"ZweiteStaendigeUndOhneEinwirkung", " 1 2 3 0 3", " 0 0 1 1", " 1 0 0 0 0 0 0", "2, 4"},
+      {"AussergOhneAussergNachweis", " 1 2 3 4 4", " 0 1 1 11", " 1 0 1 0 0 0 0", "4, 5"},
+      {"AussergMitAussergNachweis", " 1 2 3 4 4", " 0 1 1 11", " 1 1 0 0 0 0 0", ""},
+      {"EinwirkungJenseitsDerEinwirkungen", " 1 2 3 9 3", " 0 1 6 6", " 1 0 0 0 0 0 0", "4"},
+      {"AlleKommenVor", " 1 2 3 4 4", " 0 1 6 1", " 1 0 0 0 0 0 0", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testhilfe::TempOrdner ordner;
+    const std::string pfad = ordner.Datei("projekt.lmx");
+    testhilfe::SchreibeDatei(pfad, std::string(" 2\n 5 4 0\n") + f.zuordnung + "\n" + f.gruppen +
+                                       "\n 0 1 1 1\n 0 1 4 5\n" + f.nachweise + "\n" +
+                                       " 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n"
+                                       " 0 0 0 0 0 0 0\n 0\n 0 0 0\n 0 0 0\n 0 0 0\n");
+    auto lauf = Lastmix("generate " + Shell(pfad));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string warnung =
+        *f.warnung == '\0'
+            ? ""
+            : "Diese Lastfälle kommen in keiner Kombination vor: " + std::string(f.warnung) + "\n";
+    EXPECT_EQ(lauf.fehler.substr(0, lauf.fehler.find("lastmix generate:")), warnung);
+    EXPECT_NE(lauf.fehler.find("in System 0 erzeugt und gespeichert."), std::string::npos);
+  }
+}
+
+}  // namespace

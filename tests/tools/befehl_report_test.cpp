@@ -117,6 +117,23 @@ TEST(BefehlReport, JederTextWirdMaskiert) {
   EXPECT_NE(text.find("(nicht angewählt)</td><td>&lt;b&gt;"), std::string::npos);
 }
 
+// The factor matrix shows the factors as the host reads them: with their sign, and every term
+// counting, also after one whose factor is 0.
+TEST(BefehlReport, FaktorenMitVorzeichen) {
+  testhilfe::TempOrdner ordner;
+  const std::string html = ordner.Datei("bericht.html");
+  auto lauf =
+      Lastmix("report " + Shell(kDaten + "/export_sonderfaelle.lmx") + " -o " + Shell(html));
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string text = LeseDateiText(html);
+  const std::string z = "<td class=\"zahl\">";
+  EXPECT_NE(text.find(z + "6</td><td>Ed,a</td><td class=\"ausdruck\">"), std::string::npos);
+  EXPECT_NE(text.find("</span></td>" + z + "1.35</td>" + z + "1.35</td>" + z + "-0.50</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(text.find("</span></td>" + z + "1.35</td>" + z + "</td>" + z + "1.50</td></tr>"),
+            std::string::npos);
+}
+
 TEST(BefehlReport, FalscherAufrufUndNichtSchreibbar) {
   testhilfe::TempOrdner ordner;
   const std::string datei = ordner.Datei("p.lmx");

@@ -141,7 +141,9 @@ TEST(Probelauf, ZeigtDieGrenzeVon1500) {
 
   auto lauf = Lastmix("generate " + Shell(pfad) + " --dry-run");
   ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-  EXPECT_EQ(lauf.fehler, "mehr als 1500 Kombinationen !\n");
+  EXPECT_EQ(lauf.fehler,
+            "mehr als 1500 Kombinationen ! Nicht vollständig erzeugt: Tragfähigkeitsnachweis "
+            "(GK'n)\n");
   EXPECT_EQ(lauf.aus.rfind("1500 Lastkollektive würden", 0), 0u) << lauf.aus.substr(0, 200);
   EXPECT_EQ(LeseDateiText(pfad), inhalt);
 }

@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
       }
     }
     fenster.resize(fenster.VorlagenGroesse());
-    fenster.Befehl(plattform::kIdAbbrechen, plattform::kKlick);
+    // Leave as the close box does: the main dialog keeps the data, a code dialog cancels.
+    fenster.Schliesse();
   });
 
   name = "lastkollektive";

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(CUmgebung&)> szenarien = {
         {"lese", &SzenarioLese},
         {"ausgaenge", &SzenarioAusgaenge},
+        {"verlassen", &SzenarioVerlassen},
         {"pruefen", &SzenarioPruefen},
         {"grid", &SzenarioGrid},
         {"codedialog", &SzenarioCodeDialog},

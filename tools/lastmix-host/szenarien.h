@@ -32,6 +32,7 @@ std::wstring W(const std::string& cp1252);
 void SzenarioExporte(CUmgebung& u);
 void SzenarioLese(CUmgebung& u);
 void SzenarioAusgaenge(CUmgebung& u);
+void SzenarioVerlassen(CUmgebung& u);
 void SzenarioPruefen(CUmgebung& u);
 void SzenarioGrid(CUmgebung& u);
 void SzenarioCodeDialog(CUmgebung& u);

@@ -1,6 +1,6 @@
-// The export Lastmix and its main dialog "Lastkollektive": the three outcomes (and Escape and the
-// close box), the checks against the host's code and load-case count, Return that never closes
-// the dialog, and the dialog being modal to the host's window.
+// The export Lastmix and its main dialog "Lastkollektive": saving and keeping (deleting, Escape
+// and the close box are the scenario "verlassen"), the checks against the host's code and load-case
+// count, Return that never closes the dialog, and the dialog being modal to the host's window.
 #include "resource.h"
 #include "szenarien.h"
 #include "treiber.h"
@@ -43,7 +43,7 @@ void SzenarioAusgaenge(CUmgebung& u) {
     Pruefe(IsWindowEnabled(u.hauptfenster) != FALSE, "das Hauptfenster bleibt gesperrt");
   }
 
-  // OK saves: the number of combinations; Cancel, Escape and the close box delete the file.
+  // OK saves: the number of combinations; "alte Daten bleiben erhalten" keeps the file.
   struct CFall {
     const char* name;
     int erwartet;  // -2: the stored count
@@ -52,10 +52,6 @@ void SzenarioAusgaenge(CUmgebung& u) {
   };
   const CFall faelle[] = {
       {"OK", -2, true, [](const CTreiber& t, HWND d) { t.Klicke(d, IDOK); }},
-      {"Abbrechen", -1, false, [](const CTreiber& t, HWND d) { t.Klicke(d, IDCANCEL); }},
-      {"Escape", -1, false, [](const CTreiber& t, HWND) { t.Taste(VK_ESCAPE); }},
-      {"Schliessfeld", -1, false,
-       [](const CTreiber&, HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"alte Daten", -2, true, [](const CTreiber& t, HWND d) { t.Klicke(d, IDC_ALTE_DATEN); }},
   };
   for (const CFall& fall : faelle) {

@@ -107,7 +107,10 @@ void SzenarioTasten(CUmgebung& u) {
         },
         [&](CTreiber& t) { Spiele(t, fall); });
     if (fall.folge == tasten::Folge::Ende) {
-      if (fall.nachId == tasten::kAbbrechen) {
+      if (fall.nachId == IDC_ALTE_DATEN) {
+        Pruefe(r == 12 && LeseDatei(pfad) == beispiel,
+               name + ": Ergebnis " + std::to_string(r) + ", die Datei bleibt");
+      } else if (fall.nachId == tasten::kAbbrechen) {
         Pruefe(r == (haupt ? -1 : 0), name + ": Ergebnis " + std::to_string(r));
       } else {
         Pruefe(r > 0, name + ": Ergebnis " + std::to_string(r));

@@ -2,6 +2,7 @@
 // system with the factor that each puts on every load case, for spreadsheets and other programs.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "befehle.h"
 #include "codes/normen.h"
@@ -80,6 +81,16 @@ std::string CsvFeld(const std::string& text, char trenner) {
   return feld + "\"";
 }
 
+// A text cell that a spreadsheet would take for a formula (it begins with =, +, -, @, a tab or a
+// carriage return) gets a leading apostrophe, so that it stays text (CSV injection). Numbers are
+// written as numbers and never pass here.
+std::string OhneFormel(const std::string& text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+    return text;
+  }
+  return "'" + text;
+}
+
 std::string Csv(const CKollektivListe& liste, char trenner) {
   // A list separated by ";" is meant for a spreadsheet set to German, which reads "1,35" as a
   // number and "1.35" as a date.
@@ -89,8 +100,8 @@ std::string Csv(const CKollektivListe& liste, char trenner) {
   for (int lf = 1; lf <= liste.lastfaelle; ++lf) aus += t + "LF " + FormatiereGanzzahl(lf);
   aus += "\n";
   for (const CKollektivZeile& z : liste.zeilen) {
-    aus += FormatiereGanzzahl(z.nr) + t + CsvFeld(Utf8(z.nachweis), trenner) + t +
-           CsvFeld(Utf8(z.text), trenner);
+    aus += FormatiereGanzzahl(z.nr) + t + CsvFeld(OhneFormel(Utf8(z.nachweis)), trenner) + t +
+           CsvFeld(OhneFormel(Utf8(z.text)), trenner);
     for (int lf = 1; lf <= liste.lastfaelle; ++lf) {
       aus += t + FaktorZahl(z.lesung.Faktor(lf), dezimalKomma);
     }
@@ -191,6 +202,12 @@ int BefehlExport(const std::vector<std::string>& argumente) {
         "die System " +
         FormatiereGanzzahl(wahl.system) + " nicht hat (Nr. " + Zeilenliste(liste.fremdeLastfaelle) +
         "); deren Faktoren fehlen in den Spalten.\n";
+    std::fputs(warnung.c_str(), stderr);
+  }
+  if (!liste.unlesbar.empty()) {
+    const std::string warnung =
+        "lastmix export: Achtung: Bildungskriterien, die keine Summe von Termen sind (Nr. " +
+        Zeilenliste(liste.unlesbar) + "); ihre Faktoren fehlen.\n";
     std::fputs(warnung.c_str(), stderr);
   }
   return kExitOk;

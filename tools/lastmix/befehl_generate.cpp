@@ -108,12 +108,17 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
     plattform::Meldung(MeldungHindernis(ergebnis.erzeugung.hindernis));
     return CAusgang::NichtsErzeugt;
   }
-  if (ergebnis.erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  if (ergebnis.erzeugung.grenzeErreicht) {
+    plattform::Meldung(MeldungGrenze(Regeln(*norm), ergebnis.erzeugung));
+  }
   if (!ergebnis.uebernahme.Uebernommen()) {
     plattform::Meldung(MeldungEingabefehler(ergebnis.uebernahme));
     return CAusgang::ZeilenAbgelehnt;
   }
   if (ergebnis.uebernahme.grenzeErreicht) plattform::Meldung(MeldungGrenze());
+  // Load cases that enter no combination are named; it does not block.
+  const std::string ohne = MeldungLastfaelleOhneKombination(LastfaelleOhneKombination(d, 0));
+  if (!ohne.empty()) plattform::Meldung(ohne);
   if (!speichern) return CAusgang::Gespeichert;
   return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
                                                     : CAusgang::Gespeichert;

@@ -309,6 +309,13 @@ class CBericht {
                Html(Cp1252("Bildungskriterien nennen Lastfälle, die das System nicht hat (Nr. ")) +
                zeilen + Html(Cp1252("); deren Faktoren stehen in keiner Spalte.")) + "</p>\n";
     }
+    if (!liste.unlesbar.empty()) {
+      std::string zeilen;
+      for (int nr : liste.unlesbar) zeilen += (zeilen.empty() ? "" : ", ") + Zahl(nr);
+      m_aus += "<p><strong>Achtung:</strong> " +
+               Html("Bildungskriterien, die keine Summe von Termen sind (Nr. ") + zeilen +
+               Html("); ihre Faktoren fehlen.") + "</p>\n";
+    }
     if (liste.zeilen.empty()) return;
     const int n = liste.lastfaelle;
     for (int von = 1; von <= std::max(n, 1); von += kLastfaelleJeTabelle) {

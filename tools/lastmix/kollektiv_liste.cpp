@@ -18,7 +18,12 @@ CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
     zeile.nr = n + 1;
     zeile.nachweis = d.m_KolNachw[s][n];
     zeile.text = d.m_KolText[s][n];
-    ZerlegeKriterium(zeile.text, zeile.lesung);
+    std::vector<std::pair<int, double>> faktoren;
+    if (!LeseWieDasHauptprogramm(zeile.text, faktoren)) liste.unlesbar.push_back(zeile.nr);
+    for (const auto& e : faktoren) {
+      if (e.second != 0.0) zeile.lesung.faktoren.push_back(e);
+      ++zeile.lesung.anzahl;
+    }
     const bool fremd =
         std::any_of(zeile.lesung.faktoren.begin(), zeile.lesung.faktoren.end(),
                     [&liste](const auto& e) { return e.first < 1 || e.first > liste.lastfaelle; });
@@ -29,7 +34,7 @@ CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
 }
 
 std::string FaktorZahl(double faktor, bool dezimalKomma) {
-  // The reader collects digits and points only, so a factor is finite; guard all the same.
+  // The reading takes finite factors only; guard all the same.
   if (!std::isfinite(faktor)) return "";
   std::string text = FormatiereZahl13g(faktor);
   if (dezimalKomma) std::replace(text.begin(), text.end(), '.', ',');

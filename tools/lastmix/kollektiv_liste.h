@@ -12,7 +12,9 @@ struct CKollektivZeile {
   int nr = 0;            // 1-based position in the list
   std::string nachweis;  // verification label, Windows-1252
   std::string text;      // expression ("Bildungskriterium"), Windows-1252
-  CLesung lesung;        // the expression read as ZerlegeKriterium reads it
+  // The expression read as the host reads it (LeseWieDasHauptprogramm): every factor with its
+  // sign; empty when the text is no sum of terms.
+  CLesung lesung;
 };
 
 struct CKollektivListe {
@@ -22,6 +24,8 @@ struct CKollektivListe {
   // Rows (1-based) whose expression names a load case outside 1..lastfaelle; such a factor has
   // no column.
   std::vector<int> fremdeLastfaelle;
+  // Rows whose expression the host cannot read (a file edited by hand): no factors.
+  std::vector<int> unlesbar;
 };
 
 // The list of system s as the store holds it. A system without actions has no list.

@@ -362,7 +362,7 @@ bool CQtFenster::DialogTaste(const CTastenNachricht& nachricht) {
   }
   if (taste == kTasteEscape) {
     // Escape in a cell editor ends only the edit; it never closes the dialog from there.
-    if (grid == nullptr || !grid->VerwirfEditor()) Befehl(kIdAbbrechen, kKlick);
+    if (grid == nullptr || !grid->VerwirfEditor()) Schliesse();
     return true;
   }
   QWidget* fokus = Steuerelement(nachricht.fokus);
@@ -386,7 +386,13 @@ void CQtFenster::PruefeEnde() {
   if (m_laeuft && m_dialog.Beendet()) done(m_dialog.Ergebnis());
 }
 
-void CQtFenster::reject() { Befehl(kIdAbbrechen, kKlick); }
+void CQtFenster::Schliesse() {
+  QPointer<CQtFenster> selbst(this);
+  m_dialog.Schliesse();
+  if (selbst != nullptr) PruefeEnde();
+}
+
+void CQtFenster::reject() { Schliesse(); }
 
 bool CQtFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
   const QEvent::Type typ = ereignis->type();

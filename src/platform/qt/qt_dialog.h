@@ -63,7 +63,9 @@ class CQtFenster : public QDialog, public CDialogFenster {
   // Passes a command to the dialog and closes the window when the dialog has ended.
   void Befehl(int id, int kode);
 
-  // The close box and Qt's own Escape: the dialog's IDCANCEL, which may refuse to end.
+  // Escape and the close box: the dialog's OnSchliessen, which may refuse to end.
+  void Schliesse();
+  // The close box and Qt's own Escape.
   void reject() override;
 
   // The template's size in pixels, below which the window never goes.

@@ -19,14 +19,14 @@ Antwort CQtMeldung::Zeige(std::string_view text, Knoepfe knoepfe) {
   box.setTextFormat(Qt::PlainText);
   box.setText(ZuQt(text));
   QPushButton* ja = nullptr;
-  if (knoepfe == Knoepfe::JaNein) {
+  if (knoepfe != Knoepfe::Ok) {
     box.setIcon(QMessageBox::Question);
     // Qt's own texts of these buttons follow its translation; these are the module's.
     ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     ja->setObjectName(QStringLiteral("Ja"));
     nein->setObjectName(QStringLiteral("Nein"));
-    box.setDefaultButton(ja);
+    box.setDefaultButton(knoepfe == Knoepfe::JaNeinVorgabeNein ? nein : ja);
     box.setEscapeButton(nein);
   } else {
     box.setIcon(QMessageBox::Warning);

@@ -225,7 +225,7 @@ bool CSkriptFenster::DialogTaste(const CTastenNachricht& nachricht) {
       NaechstesElement(rueckwaerts);
     }
   } else if (taste == kTasteEscape) {
-    m_dialog.Befehl(kIdAbbrechen);
+    m_dialog.Schliesse();
   } else if (fokus != nullptr && IstDruckknopf(*fokus)) {
     m_dialog.Befehl(fokus->vorlage->id);
   } else {
@@ -285,7 +285,7 @@ int CSkriptSystem::Fuehre(CDialog& dialog) {
     auto& schritte = m_skript.schritte();
     if (schritte.empty()) {
       // The user has nothing more to do: the close box.
-      dialog.Befehl(kIdAbbrechen);
+      dialog.Schliesse();
       if (!dialog.Beendet()) dialog.EndDialog(kIdAbbrechen);
       break;
     }
@@ -368,7 +368,7 @@ void CSkriptSystem::Spiele(CSkriptFenster& fenster, CSchritt& schritt) {
       Fehler("Antwort ohne Meldung");
       return;
     case CSchritt::Art::Schliesse:
-      dialog.Befehl(kIdAbbrechen);
+      dialog.Schliesse();
       return;
     case CSchritt::Art::Pruefe:
       if (schritt.pruefe) schritt.pruefe(fenster);

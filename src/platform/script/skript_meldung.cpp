@@ -4,7 +4,7 @@ namespace plattform {
 
 Antwort CSkriptMeldung::Zeige(std::string_view text, Knoepfe knoepfe) {
   Antwort antwort = Antwort::Ok;
-  if (knoepfe == Knoepfe::JaNein) {
+  if (knoepfe != Knoepfe::Ok) {
     antwort = Antwort::Nein;
     if (!m_antworten.empty()) {
       antwort = m_antworten.front();

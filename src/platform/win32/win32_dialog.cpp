@@ -94,8 +94,16 @@ class CWin32Fenster : public CDialogFenster {
         msg.message = WM_KEYUP;
         break;
     }
-    return IsDialogMessageW(m_hwnd, &msg) != FALSE;
+    // Escape going down makes the dialog manager send IDCANCEL, as the Cancel button does; the
+    // command is told apart as leaving the dialog (a cell editor may take the key instead).
+    m_escape = msg.message == WM_KEYDOWN && nachricht.taste == kTasteEscape;
+    const bool benutzt = IsDialogMessageW(m_hwnd, &msg) != FALSE;
+    m_escape = false;
+    return benutzt;
   }
+
+  // Whether the IDCANCEL being handled comes from the Escape key.
+  bool VonEscape() const { return m_escape; }
 
   // One message of the modal loop.
   void Verarbeite(MSG& msg) {
@@ -240,6 +248,7 @@ class CWin32Fenster : public CDialogFenster {
   bool m_veraenderlich = false;
   bool m_imAufbau = true;
   int m_fokusWunsch = 0;
+  bool m_escape = false;
 };
 
 INT_PTR CALLBACK DialogProzedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
@@ -267,9 +276,18 @@ INT_PTR CALLBACK DialogProzedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
     fenster->OrdneAn();
     return TRUE;
   }
+  if (nachricht == WM_CLOSE) {
+    // The close box (and Alt+F4): leaving the dialog, not its Cancel button.
+    fenster->dialog().Schliesse();
+    return TRUE;
+  }
   if (nachricht == WM_COMMAND) {
     const int id = LOWORD(w);
     const int kode = HIWORD(w);
+    if (id == kIdAbbrechen && fenster->VonEscape()) {
+      fenster->dialog().Schliesse();
+      return TRUE;
+    }
     // Commands of the dialog manager (Return, Escape, the close box) come without a window for
     // IDOK and IDCANCEL; they count as clicks.
     fenster->dialog().Befehl(id, l == 0 && (id == kIdOk || id == kIdAbbrechen) ? kKlick : kode);
@@ -331,6 +349,7 @@ Antwort CWin32Meldung::Zeige(std::string_view text, Knoepfe knoepfe) {
   parameter.lpszCaption = titel.c_str();
   parameter.dwStyle =
       knoepfe == Knoepfe::Ok ? MB_OK | MB_ICONEXCLAMATION : MB_YESNO | MB_ICONQUESTION;
+  if (knoepfe == Knoepfe::JaNeinVorgabeNein) parameter.dwStyle |= MB_DEFBUTTON2;
   if (parameter.hwndOwner == nullptr) parameter.dwStyle |= MB_TASKMODAL;
   parameter.dwLanguageId = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
   const int antwort = MessageBoxIndirectW(&parameter);

@@ -8,11 +8,14 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -333,7 +336,10 @@ TEST_F(Sitzung, DieTastenTabelle) {
     const int ergebnis = haupt ? Lastmix(0, 5, &norm, m_pfad.c_str()) : OnLastmix1(m_pfad.c_str());
     EXPECT_TRUE(Fahrer().Fertig());
     if (fall.folge == tasten::Folge::Ende) {
-      if (fall.nachId == tasten::kAbbrechen) {
+      if (fall.nachId == IDC_ALTE_DATEN) {
+        EXPECT_EQ(ergebnis, 12);
+        EXPECT_EQ(testhilfe::LeseDateiText(m_pfad), beispiel);
+      } else if (fall.nachId == tasten::kAbbrechen) {
         EXPECT_EQ(ergebnis, haupt ? -1 : 0);
       } else {
         EXPECT_GT(ergebnis, 0);
@@ -402,6 +408,56 @@ TEST_F(Sitzung, JaNeinFrageNachDerBemessungsvorschriftInBeideRichtungen) {
   EXPECT_EQ(norm, 1);
   EXPECT_EQ(Fahrer().Meldungen(), (QStringList{frage, frage}));
   EXPECT_EQ(testhilfe::LeseDateiText(m_pfad), kEc2Datei);
+}
+
+// Leaving the main dialog without OK on the Qt windows: the close box keeps the file as
+// "alte Daten bleiben erhalten" does; the delete button asks with No as the default, so that
+// Return on the question keeps everything.
+TEST_F(Sitzung, SchliessfeldBehaeltUndLoeschknopfFragt) {
+  const std::string beispiel =
+      testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/ec2_beispiel_erzeugt.lmx");
+  const QString frage = guihilfe::Text("Alle Daten in projekt.lmx werden gelöscht. Fortfahren?");
+  enum class Weg { Schliessfeld, LoeschenJa, LoeschenReturn };
+  struct Fall {
+    const char* name;
+    Weg weg;
+    int ergebnis;
+  } faelle[] = {
+      {"Schliessfeld", Weg::Schliessfeld, 12},
+      {"LoeschenJa", Weg::LoeschenJa, -1},
+      {"LoeschenReturnIstNein", Weg::LoeschenReturn, 12},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fahrer().Neu();
+    Datei(beispiel);
+    if (fall.weg != Weg::Schliessfeld) {
+      Fahrer().Knopf(kHaupt, plattform::kIdAbbrechen);
+      Fahrer().In(QStringLiteral("Meldung"), "Frage", [&fall, frage](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), frage);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->objectName(), QStringLiteral("Nein"));
+        if (fall.weg == Weg::LoeschenJa) {
+          guihilfe::Klicke(box->findChild<QAbstractButton*>(QStringLiteral("Ja")));
+        } else {
+          guihilfe::Taste(Qt::Key_Return);
+        }
+      });
+    }
+    if (fall.weg != Weg::LoeschenJa) {
+      Fahrer().In(kHaupt, "Schliessfeld", [](QWidget* w) { w->close(); });
+    }
+    int norm = 2;
+    EXPECT_EQ(Lastmix(0, 5, &norm, m_pfad.c_str()), fall.ergebnis);
+    EXPECT_TRUE(Fahrer().Fertig());
+    if (fall.ergebnis == -1) {
+      EXPECT_FALSE(std::filesystem::exists(m_pfad));
+    } else {
+      EXPECT_EQ(testhilfe::LeseDateiText(m_pfad), beispiel);
+    }
+  }
 }
 
 // A pick with umlauts and inner and trailing blanks goes through the store into the file.
