@@ -1,8 +1,11 @@
-// lastmix export DATEI --format csv|json [--system N] [--separator ';']: the collectives of one
-// system with the factor that each puts on every load case, for spreadsheets and other programs.
+// lastmix export DATEI --format csv|json|xlsx [--system N] [--separator ';'] [-o AUSGABE]: the
+// collectives of one system with the factor that each puts on every load case, for spreadsheets
+// and other programs.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "befehle.h"
 #include "codes/normen.h"
@@ -11,17 +14,20 @@
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 #include "store/zeichensatz.h"
+#include "xlsx_export.h"
 
 namespace {
 
 const char* const kAufruf =
-    "Aufruf: lastmix export DATEI --format csv|json [--system N] [--separator ';']\n";
+    "Aufruf: lastmix export DATEI --format csv|json [--system N] [--separator ';']\n"
+    "        lastmix export DATEI --format xlsx -o AUSGABE.xlsx [--system N]\n";
 
 struct CExportWahl {
   std::string pfad;
   std::string format;
   int system = 0;
   char trenner = ',';
+  std::string ausgabe;  // -o: the workbook's file (xlsx only)
 };
 
 // Reads the arguments; false after a usage message on stderr.
@@ -41,14 +47,24 @@ bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
         wert = arg.substr(gleich + 1);
         arg.resize(gleich);
         mitWert = true;
-      } else if (arg == "--format" || arg == "--system" || arg == "--separator") {
+      } else if (arg == "--format" || arg == "--system" || arg == "--separator" ||
+                 arg == "--output") {
         if (i + 1 >= argumente.size()) return fehler(arg + " braucht einen Wert.");
         wert = argumente[++i];
         mitWert = true;
       }
     }
-    if (arg == "--format" && mitWert) {
-      if (wert != "csv" && wert != "json") return fehler("unbekanntes Format \"" + wert + "\".");
+    if (arg == "-o") {
+      if (i + 1 >= argumente.size()) return fehler("-o braucht einen Wert.");
+      wahl.ausgabe = argumente[++i];
+      if (wahl.ausgabe.empty()) return fehler("-o braucht einen Wert.");
+    } else if (arg == "--output" && mitWert) {
+      wahl.ausgabe = wert;
+      if (wahl.ausgabe.empty()) return fehler("--output braucht einen Wert.");
+    } else if (arg == "--format" && mitWert) {
+      if (wert != "csv" && wert != "json" && wert != "xlsx") {
+        return fehler("unbekanntes Format \"" + wert + "\".");
+      }
       wahl.format = wert;
     } else if (arg == "--system" && mitWert) {
       wahl.system = LeseSystemNummer(wert);
@@ -70,6 +86,8 @@ bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
   if (wahl.pfad.empty()) return fehler("keine Datei angegeben.");
   if (wahl.format.empty()) return fehler("--format fehlt.");
   if (trennerGesetzt && wahl.format != "csv") return fehler("--separator gilt nur für CSV.");
+  if (wahl.format == "xlsx" && wahl.ausgabe.empty()) return fehler("xlsx braucht -o AUSGABE.");
+  if (wahl.format != "xlsx" && !wahl.ausgabe.empty()) return fehler("-o gilt nur für xlsx.");
   return true;
 }
 
@@ -184,7 +202,23 @@ int BefehlExport(const std::vector<std::string>& argumente) {
   if (int status = LeseDateiInSpeicher(wahl.pfad); status != kExitOk) return status;
   const CKombiDaten& d = Speicher();
   const CKollektivListe liste = LeseKollektivListe(d, wahl.system);
-  const std::string aus = wahl.format == "csv" ? Csv(liste, wahl.trenner) : Json(d, liste);
+  if (wahl.format == "xlsx") {
+    // Never onto the data file itself.
+    std::error_code fehler;
+    if (std::filesystem::equivalent(wahl.pfad, wahl.ausgabe, fehler)) {
+      std::fprintf(stderr, "lastmix export: \"%s\" ist die Datendatei selbst.\n",
+                   wahl.ausgabe.c_str());
+      return kExitNichtGeschrieben;
+    }
+    std::string grund;
+    if (!SchreibeXlsx(d, liste, wahl.pfad, wahl.ausgabe, grund)) {
+      std::fprintf(stderr, "lastmix export: %s\n", grund.c_str());
+      return kExitNichtGeschrieben;
+    }
+  }
+  const std::string aus = wahl.format == "xlsx"  ? std::string()
+                          : wahl.format == "csv" ? Csv(liste, wahl.trenner)
+                                                 : Json(d, liste);
   std::fwrite(aus.data(), 1, aus.size(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "lastmix export: Die Ausgabe konnte nicht geschrieben werden.\n");
@@ -194,7 +228,10 @@ int BefehlExport(const std::vector<std::string>& argumente) {
       "lastmix export: \"" + wahl.pfad + "\", System " + FormatiereGanzzahl(wahl.system) + ": " +
       Zaehle(static_cast<long long>(liste.zeilen.size()), "Lastkollektiv", "Lastkollektive") +
       " mit " + Zaehle(liste.lastfaelle, "Lastfall", "Lastfällen") + " als " +
-      (wahl.format == "csv" ? "CSV" : "JSON") + " ausgegeben.\n";
+      (wahl.format == "csv"    ? "CSV"
+       : wahl.format == "json" ? "JSON"
+                               : "Arbeitsmappe \"" + wahl.ausgabe + "\"") +
+      " ausgegeben.\n";
   std::fputs(zeile.c_str(), stderr);
   if (!liste.fremdeLastfaelle.empty()) {
     const std::string warnung =

@@ -1,0 +1,166 @@
+// The compiled part of the Python package lastmix: reading a project, the host's hand-over and
+// generation, each on a store of its own, returning plain Python data. The package's
+// __init__.py turns them into its classes and errors.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codes/faktoren.h"
+#include "codes/normen.h"
+#include "codes/tabellen.h"
+#include "host/projekt_datei.h"
+#include "host/uebergabe.h"
+#include "kollektiv_liste.h"
+#include "platform/meldung.h"
+#include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
+#include "vorschrift.h"
+
+namespace py = pybind11;
+
+namespace {
+
+// Texts of the store are Windows-1252; Python gets str.
+py::str Text(const std::string& cp1252) { return py::str(Utf8(cp1252)); }
+
+// Message boxes of a call are collected, never shown: the module opens no window.
+class CSammler : public plattform::CMeldungsAnzeige {
+ public:
+  plattform::Antwort Zeige(std::string_view text, plattform::Knoepfe) override {
+    texte.emplace_back(text);
+    return plattform::Antwort::Nein;
+  }
+  std::vector<std::string> texte;
+};
+
+// Raises the package's error kind (the name of a class of lastmix) with the German message.
+[[noreturn]] void Fehler(const char* art, const std::string& meldung) {
+  py::object fehler = py::module_::import("lastmix").attr(art);
+  PyErr_SetObject(fehler.ptr(), Text(meldung).ptr());
+  throw py::error_already_set();
+}
+
+// Reads the file at pfad into d, or raises FileMissing / InvalidData.
+void Lies(CKombiDaten& d, const std::string& pfad, CDateiInhalt& inhalt) {
+  CSammler sammler;
+  CLeseStatus status;
+  {
+    plattform::CMeldungsAnzeigeWahl wahl(sammler);
+    status = LeseProjektDatei(d, pfad.c_str(), inhalt);
+  }
+  if (status == CLeseStatus::KeineDatei) {
+    Fehler("FileMissing", "Die Datei \"" + pfad + "\" kann nicht gelesen werden.");
+  }
+  if (status == CLeseStatus::Abgelehnt) {
+    Fehler("InvalidData", sammler.texte.empty() ? "Die Datei \"" + pfad + "\" ist ungültig."
+                                                : sammler.texte.front());
+  }
+}
+
+std::string OhneEndblanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+py::dict System(const CKombiDaten& d, int s) {
+  static const char* const kSlots[kBeiwertSlots] = {
+      "gamma_g_inf", "gamma_g_sup", "gamma_q_inf", "gamma_q_sup", "psi0", "psi1", "psi2"};
+  const auto norm = NormAusZahl(d.m_Norm);
+  const CNormRegeln& tabellen = TabellenRegeln(d.m_Norm);
+  const bool mitEinwirkungen = d.m_NEinw[s] > 0;
+  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  const int nEinw = std::clamp(d.m_NEinw[s], 0, kMaxEinw);
+  py::dict system;
+  system["load_cases"] = nLf;
+  py::list aktionen;
+  for (int a = 1; a <= nEinw; ++a) {
+    py::dict aktion;
+    aktion["number"] = a;
+    py::list lastfaelle;
+    for (int j = 1; j <= nLf; ++j) {
+      if (d.m_LfEinw[s][j - 1] == a) lastfaelle.append(j);
+    }
+    aktion["load_cases"] = lastfaelle;
+    aktion["group"] = Text(OhneEndblanks(ZellText(GruppenTabelle(), d.m_Gruppe[s][a - 1])));
+    aktion["factor_class"] =
+        Text(OhneEndblanks(ZellText(*tabellen.artTabelle, d.m_GammaArt[s][a - 1])));
+    aktion["category"] = Text(OhneEndblanks(ZellText(*tabellen.katTabelle, d.m_PsiArt[s][a - 1])));
+    // The factors as the code dialog shows them (stored, or the code's defaults); a file of an
+    // unknown code has its stored ones.
+    CBeiwerte werte{};
+    for (int k = 0; k < kBeiwertSlots; ++k)
+      werte[static_cast<size_t>(k)] = d.m_Beiwert[k][s][a - 1];
+    if (norm) werte = FaktorWerte(d, Regeln(*norm), a - 1, s);
+    py::dict faktoren;
+    for (int k = 0; k < kBeiwertSlots; ++k) faktoren[kSlots[k]] = werte[static_cast<size_t>(k)];
+    aktion["factors"] = faktoren;
+    aktionen.append(aktion);
+  }
+  system["actions"] = aktionen;
+  py::dict nachweise;
+  if (norm && mitEinwirkungen) {
+    const CNormRegeln& regeln = Regeln(*norm);
+    for (int k = 0; k < std::min(regeln.haken, kNachweisArten); ++k) {
+      const std::string& label = regeln.labels[static_cast<size_t>(k)];
+      if (!label.empty()) nachweise[Text(label)] = d.m_Nachweis[s][k] > 0;
+    }
+  }
+  system["verifications"] = nachweise;
+  py::list kollektive;
+  const CKollektivListe liste = LeseKollektivListe(d, s);
+  for (const CKollektivZeile& z : liste.zeilen) {
+    py::dict kollektiv;
+    kollektiv["number"] = z.nr;
+    kollektiv["label"] = Text(z.nachweis);
+    kollektiv["expression"] = Text(z.text);
+    py::dict faktoren;
+    for (const auto& [lf, faktor] : z.lesung.faktoren) faktoren[py::int_(lf)] = faktor;
+    kollektiv["factors"] = faktoren;
+    kollektive.append(kollektiv);
+  }
+  system["combinations"] = kollektive;
+  return system;
+}
+
+py::dict Lesen(const std::string& pfad) {
+  auto d = std::make_unique<CKombiDaten>();
+  CDateiInhalt inhalt;
+  Lies(*d, pfad, inhalt);
+  py::dict projekt;
+  projekt["code"] = d->m_Norm;
+  projekt["code_name"] = Text(NormName(d->m_Norm));
+  py::list systeme;
+  for (int s = 0; s < kSysteme; ++s) systeme.append(System(*d, s));
+  projekt["systems"] = systeme;
+  return projekt;
+}
+
+std::vector<py::str> Uebergabe(const std::string& pfad) {
+  auto d = std::make_unique<CKombiDaten>();
+  CSammler sammler;
+  CUebergabe uebergabe;
+  {
+    plattform::CMeldungsAnzeigeWahl wahl(sammler);
+    uebergabe = LeseUebergabe(*d, pfad.c_str());
+  }
+  if (uebergabe.status == CLeseStatus::KeineDatei) {
+    Fehler("FileMissing", "Die Datei \"" + pfad + "\" kann nicht gelesen werden.");
+  }
+  if (uebergabe.status == CLeseStatus::Abgelehnt) Fehler("InvalidData", sammler.texte.front());
+  std::vector<py::str> texte;
+  for (const std::string* t : uebergabe.texte) texte.push_back(Text(*t));
+  return texte;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_lastmix, m) {
+  m.doc() = "The compiled part of the lastmix package; use the package, not this module.";
+  m.def("read", &Lesen, py::arg("path"), "The project at path as plain data.");
+  m.def("handover", &Uebergabe, py::arg("path"),
+        "The expressions that LeseLastmixDaten hands to the host, in its order.");
+}
