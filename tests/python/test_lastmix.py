@@ -108,3 +108,16 @@ def test_fehlerarten(tmp_path):
     with pytest.raises(lastmix.InvalidData):
         lastmix.handover(kaputt)
     assert issubclass(lastmix.InvalidData, lastmix.Error)
+
+
+def test_vorzeichen_wie_der_host_liest(tmp_path):
+    datei = QUELLE / "tests" / "data" / "export_sonderfaelle.lmx"
+    system = lastmix.read(datei).systems[0]
+    kollektiv = next(c for c in system.combinations if c.expression == "1.35*(1+2)+-0.50*(3)")
+    assert kollektiv.factors == {1: 1.35, 2: 1.35, 3: -0.5}
+    zeile = system.combinations.index(kollektiv)
+    assert system.factor_matrix()[zeile][2] == -0.5
+    mappe = tmp_path / "aus.xlsx"
+    lastmix_cli("export", datei, "--format", "xlsx", "-o", mappe)
+    blatt = openpyxl.load_workbook(mappe)["Lastkollektive"]
+    assert blatt.cell(row=zeile + 2, column=6).value == -0.5
