@@ -1,0 +1,42 @@
+# The manual as one HTML page: doc/handbuch/handbuch.md converted by cmark-gfm (tables), set into
+# the page template, with the pictures it names copied to bilder/. Fails when the manual names a
+# picture that is not there.
+#   cmake -DCMARK=cmark-gfm -DQUELLE=handbuch.md -DVORLAGE=handbuch.html.in -DBILDER=ordner
+#         -DZIEL=ordner -DVERSION=1.0.0 -P Handbuch.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${QUELLE}" text)
+string(REGEX MATCHALL "!\\[[^]]*\\]\\([^)]*\\)" verweise "${text}")
+set(bilder "")
+foreach(verweis IN LISTS verweise)
+  string(REGEX REPLACE "^!\\[[^]]*\\]\\(([^) ]*).*$" "\\1" pfad "${verweis}")
+  if(NOT pfad MATCHES "^bilder/[^/]+\\.png$")
+    message(FATAL_ERROR "${QUELLE}: picture \"${pfad}\" is not bilder/NAME.png")
+  endif()
+  get_filename_component(name "${pfad}" NAME)
+  if(NOT EXISTS "${BILDER}/${name}")
+    message(FATAL_ERROR "${QUELLE} names ${pfad}, which is not in ${BILDER}")
+  endif()
+  list(APPEND bilder "${name}")
+endforeach()
+list(REMOVE_DUPLICATES bilder)
+
+execute_process(COMMAND "${CMARK}" --extension table --to html "${QUELLE}"
+                OUTPUT_VARIABLE inhalt RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${CMARK} failed on ${QUELLE}")
+endif()
+string(REGEX MATCH "<h1>([^<]*)</h1>" _ "${inhalt}")
+set(titel "${CMAKE_MATCH_1}")
+
+file(READ "${VORLAGE}" seite)
+string(REPLACE "@TITEL@" "${titel}" seite "${seite}")
+string(REPLACE "@VERSION@" "${VERSION}" seite "${seite}")
+string(REPLACE "@INHALT@" "${inhalt}" seite "${seite}")
+
+file(REMOVE_RECURSE "${ZIEL}")
+file(MAKE_DIRECTORY "${ZIEL}/bilder")
+foreach(name IN LISTS bilder)
+  file(COPY_FILE "${BILDER}/${name}" "${ZIEL}/bilder/${name}")
+endforeach()
+file(WRITE "${ZIEL}/handbuch.html" "${seite}")
