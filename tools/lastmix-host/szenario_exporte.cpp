@@ -1,6 +1,6 @@
-// Loading the module: its version resource, the exports by name and by ordinal, the calling convention (32 bit: the
-// caller removes the arguments; 64 bit has only the one convention of the platform), and the grid
-// window class that exists from the moment of loading.
+// Loading the module: its version resource, the exports by name and by ordinal, the calling
+// convention (32 bit: the caller removes the arguments; 64 bit has only the one convention of the
+// platform), and the grid window class that exists from the moment of loading.
 #include <cstdint>
 #include <string>
 
@@ -93,9 +93,9 @@ void RufeOhneDatei(void* const adressen[3], const std::string& fehlt) {
   const auto lese = reinterpret_cast<LeseLastmixDatenFn>(adressen[1]);
   const auto on = reinterpret_cast<OnLastmix1Fn>(adressen[2]);
   Pruefe(lastmix(1, 3, &norm, fehlt.c_str()) == -1 && norm == 7, "Lastmix(nurPruefen) ohne Datei");
-  Pruefe(lese(&norm, puffer, &zeilenLaenge, 4, fehlt.c_str()) == -1 && zeilenLaenge == 0 &&
-             norm == 7,
-         "LeseLastmixDaten ohne Datei");
+  Pruefe(
+      lese(&norm, puffer, &zeilenLaenge, 4, fehlt.c_str()) == -1 && zeilenLaenge == 0 && norm == 7,
+      "LeseLastmixDaten ohne Datei");
   Pruefe(on(fehlt.c_str()) == 0, "OnLastmix1 ohne Datei");
 }
 #endif
