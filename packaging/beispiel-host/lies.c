@@ -6,11 +6,10 @@
  */
 #define _POSIX_C_SOURCE 200809L
 
+#include <lastmix.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-#include <lastmix.h>
 
 int main(int argc, char** argv) {
   if (argc != 2) {
