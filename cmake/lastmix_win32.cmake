@@ -1,6 +1,7 @@
-# The Windows module Lastmix.dll (32 bit), its Win32 backend and the test host lastmix-host.exe,
-# cross-built with mingw-w64 (cmake/toolchain-mingw-i686.cmake, preset win32). Included by the top
-# CMakeLists.txt in place of the Linux module, the command line and the unit tests.
+# The Windows module Lastmix.dll, its Win32 backend and the test host lastmix-host.exe, cross-built
+# with mingw-w64 for 32 bit (cmake/toolchain-mingw-i686.cmake, preset win32) or 64 bit
+# (cmake/toolchain-mingw-x86_64.cmake, preset win64). Included by the top CMakeLists.txt in place
+# of the Linux module, the command line and the unit tests.
 
 option(LASTMIX_WINE_TESTS "Run the Windows module's tests under wine" ON)
 set(LASTMIX_LINUX_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH
@@ -25,10 +26,23 @@ add_custom_command(
   DEPENDS res/lastmix.rc res/resource.h
   COMMENT "Compiling the dialog templates")
 
-# The module. Only the three exports of the .def file are visible, at ordinals 1 to 3.
+# The version resource (file and product version, product name, German description), from the
+# project version.
+configure_file(res/version.rc.in ${CMAKE_BINARY_DIR}/generated/version.rc @ONLY)
+set(LASTMIX_VERSION_OBJ ${CMAKE_BINARY_DIR}/generated/version_res.o)
+add_custom_command(
+  OUTPUT ${LASTMIX_VERSION_OBJ}
+  COMMAND ${CMAKE_RC_COMPILER} -O coff -i ${CMAKE_BINARY_DIR}/generated/version.rc
+          -o ${LASTMIX_VERSION_OBJ}
+  DEPENDS ${CMAKE_BINARY_DIR}/generated/version.rc
+  COMMENT "Compiling the version resource")
+
+# The module. Only the three exports of the .def file are visible, at ordinals 1 to 3; on 64 bit
+# there is only the one calling convention, and the names are undecorated on both.
 add_library(lastmix SHARED src/host/exporte.cpp src/platform/win32/dll_main.cpp
-                           src/host/lastmix.def ${LASTMIX_RES_OBJ})
-set_source_files_properties(${LASTMIX_RES_OBJ} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+                           src/host/lastmix.def ${LASTMIX_RES_OBJ} ${LASTMIX_VERSION_OBJ})
+set_source_files_properties(${LASTMIX_RES_OBJ} ${LASTMIX_VERSION_OBJ}
+                            PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_link_libraries(lastmix PRIVATE lastmix_host lastmix_win32)
 target_link_options(lastmix PRIVATE ${LASTMIX_WIN32_STATISCH} -Wl,--no-undefined)
 set_target_properties(lastmix PROPERTIES
@@ -37,7 +51,8 @@ set_target_properties(lastmix PROPERTIES
 # The test host: loads Lastmix.dll by name and drives its dialogs as a user would.
 file(GLOB LASTMIX_TESTHOST_SOURCES CONFIGURE_DEPENDS tools/lastmix-host/*.cpp)
 add_executable(lastmix_testhost ${LASTMIX_TESTHOST_SOURCES})
-target_link_libraries(lastmix_testhost PRIVATE lastmix_platform user32 gdi32 advapi32)
+target_link_libraries(lastmix_testhost PRIVATE lastmix_platform lastmix_version user32 gdi32
+                                               advapi32 version)
 # The session tables of tests/support, shared with the Linux tests.
 target_include_directories(lastmix_testhost PRIVATE tests)
 target_link_options(lastmix_testhost PRIVATE ${LASTMIX_WIN32_STATISCH})

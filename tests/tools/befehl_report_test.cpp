@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lastmix_version.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"
 
@@ -282,7 +283,8 @@ TEST(BefehlReport, GedrucktAufA4MitAllenTabellen) {
        {"Einwirkungskombinationen", "Bemessungsvorschrift", "Lastfälle und Einwirkungen",
         "Teilsicherheitsbeiwerte", "Kombinationsbeiwerte für", "Schnee bis zu NN +1000",
         "außerg.Last", "psi 0", "Nachweise", "Gebrauchstauglichkeit (quasi-ständig)", "Kennung",
-        "Lastkollektive", "Bildungskriterium", "Faktor je Lastfall", "Seite 1 von"}) {
+        "Lastkollektive", "Bildungskriterium", "Faktor je Lastfall", "Seite 1 von",
+        "Lastmix " LASTMIX_VERSION}) {
     EXPECT_NE(text.aus.find(teil), std::string::npos) << teil;
   }
   // The collective table runs to its last row, whose factors stand in their columns.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lastmix_version.h"
 #include "support/prozess.h"
 
 namespace {
@@ -35,6 +36,15 @@ TEST(Hilfe, JederBefehlHatSeineHilfe) {
                              "  export DATEI --format csv|json", "  report DATEI -o"}) {
     EXPECT_NE(allgemein.aus.find(befehl), std::string::npos) << befehl;
   }
+}
+
+// The version of the build, on standard output, and nothing else.
+TEST(Hilfe, VersionAusDemBuild) {
+  auto lauf = Lastmix("--version");
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.aus, "lastmix " LASTMIX_VERSION "\n");
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_NE(Lastmix("--help").aus.find("  --version "), std::string::npos);
 }
 
 }  // namespace

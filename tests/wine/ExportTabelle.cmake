@@ -1,9 +1,16 @@
 # The export table of Lastmix.dll: exactly Lastmix, LeseLastmixDaten and OnLastmix1, undecorated,
-# at ordinals 1, 2 and 3; and the DLL imports nothing but system DLLs.
-#   cmake -DOBJDUMP=... -DDLL=... -P ExportTabelle.cmake
+# at ordinals 1, 2 and 3; the DLL imports nothing but system DLLs; and it is built for the
+# expected machine (pei-i386 or pei-x86-64).
+#   cmake -DOBJDUMP=... -DDLL=... [-DFORMAT=pei-x86-64] -P ExportTabelle.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE aus RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump -p ${DLL} failed")
+endif()
+if(FORMAT)
+  string(REGEX MATCH "file format ([^\n]+)" _ "${aus}")
+  if(NOT CMAKE_MATCH_1 STREQUAL FORMAT)
+    message(FATAL_ERROR "${DLL} is ${CMAKE_MATCH_1}, expected ${FORMAT}")
+  endif()
 endif()
 
 string(REGEX MATCH "Ordinal Base ([0-9]+)" _ "${aus}")

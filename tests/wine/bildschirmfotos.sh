@@ -28,7 +28,8 @@ wineserver -w
 
 wine build-win32/lastmix-host.exe fotos "Z:$ziel" "Z:$PWD/tests/data"
 for bmp in "$ziel"/*.bmp; do
-  convert "$bmp" "${bmp%.bmp}.png"
+  # Without time stamps, so that an unchanged dialog gives the same file.
+  convert "$bmp" -define png:exclude-chunks=date,time "${bmp%.bmp}.png"
   rm "$bmp"
 done
 ls "$ziel"

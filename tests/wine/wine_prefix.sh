@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Creates the wine prefix that every test of the run shares: 32-bit, with the null graphics
-# driver, so that the dialogs run without any display.
+# Creates the wine prefix that every test of the run shares: 32-bit, or 64-bit when WINEARCH is
+# win64, with the null graphics driver, so that the dialogs run without any display.
 #   wine_prefix.sh PREFIX
 set -euo pipefail
 prefix=$1
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEARCH=${WINEARCH:-win32} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 wineserver -k 2>/dev/null || true
 rm -rf "$prefix"

@@ -30,6 +30,8 @@ std::string MitNorm(const std::string& inhalt, int norm);
 std::wstring W(const std::string& cp1252);
 
 void SzenarioExporte(CUmgebung& u);
+// The version resource of the loaded module.
+void PruefeVersion(HMODULE modul);
 void SzenarioLese(CUmgebung& u);
 void SzenarioAusgaenge(CUmgebung& u);
 void SzenarioVerlassen(CUmgebung& u);

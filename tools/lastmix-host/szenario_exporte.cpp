@@ -1,5 +1,6 @@
-// Loading the module: the exports by name and by ordinal, the calling convention (the caller
-// removes the arguments), and the grid window class that exists from the moment of loading.
+// Loading the module: its version resource, the exports by name and by ordinal, the calling
+// convention (32 bit: the caller removes the arguments; 64 bit has only the one convention of the
+// platform), and the grid window class that exists from the moment of loading.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace testhost {
 
 namespace {
 
+#if defined(__i386__)
 // Operands of the call below, as globals so that the assembler addresses them absolutely while
 // it moves the stack pointer.
 void* g_funktion = nullptr;
@@ -60,6 +62,44 @@ std::uint32_t Wort(const void* zeiger) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(zeiger));
 }
 
+// The three calls without a file, each made with the arguments pushed by hand, so that a function
+// that removes its own arguments (stdcall) shows in the stack pointer.
+void RufeOhneDatei(void* const adressen[3], const std::string& fehlt) {
+  int norm = 7;
+  int zeilenLaenge = 99;
+  char puffer[4] = {};
+  const std::uint32_t lastmix[] = {1, 3, Wort(&norm), Wort(fehlt.c_str())};
+  const CRuf r1 = RufeMitStapel(adressen[0], lastmix, 4);
+  Pruefe(r1.ergebnis == -1 && norm == 7, "Lastmix(nurPruefen) ohne Datei");
+  Pruefe(r1.entfernt == 0, "Lastmix räumt " + std::to_string(r1.entfernt) + " Bytes selbst ab");
+  const std::uint32_t lese[] = {Wort(&norm), Wort(puffer), Wort(&zeilenLaenge), 4,
+                                Wort(fehlt.c_str())};
+  const CRuf r2 = RufeMitStapel(adressen[1], lese, 5);
+  Pruefe(r2.ergebnis == -1 && zeilenLaenge == 0 && norm == 7, "LeseLastmixDaten ohne Datei");
+  Pruefe(r2.entfernt == 0,
+         "LeseLastmixDaten räumt " + std::to_string(r2.entfernt) + " Bytes selbst ab");
+  const std::uint32_t on[] = {Wort(fehlt.c_str())};
+  const CRuf r3 = RufeMitStapel(adressen[2], on, 1);
+  Pruefe(r3.ergebnis == 0, "OnLastmix1 ohne Datei");
+  Pruefe(r3.entfernt == 0, "OnLastmix1 räumt " + std::to_string(r3.entfernt) + " Bytes selbst ab");
+}
+#else
+// The three calls without a file through the types a host declares.
+void RufeOhneDatei(void* const adressen[3], const std::string& fehlt) {
+  int norm = 7;
+  int zeilenLaenge = 99;
+  char puffer[4] = {};
+  const auto lastmix = reinterpret_cast<LastmixFn>(adressen[0]);
+  const auto lese = reinterpret_cast<LeseLastmixDatenFn>(adressen[1]);
+  const auto on = reinterpret_cast<OnLastmix1Fn>(adressen[2]);
+  Pruefe(lastmix(1, 3, &norm, fehlt.c_str()) == -1 && norm == 7, "Lastmix(nurPruefen) ohne Datei");
+  Pruefe(
+      lese(&norm, puffer, &zeilenLaenge, 4, fehlt.c_str()) == -1 && zeilenLaenge == 0 && norm == 7,
+      "LeseLastmixDaten ohne Datei");
+  Pruefe(on(fehlt.c_str()) == 0, "OnLastmix1 ohne Datei");
+}
+#endif
+
 bool KlasseDa(HMODULE modul) {
   WNDCLASSEXW klasse{};
   klasse.cbSize = sizeof(klasse);
@@ -72,6 +112,7 @@ void SzenarioExporte(CUmgebung& u) {
   HMODULE modul = LoadLibraryA("Lastmix.dll");
   if (modul == nullptr) Abbruch("Lastmix.dll nicht geladen");
   Pruefe(KlasseDa(modul), "die Fensterklasse GXWnd ist nach dem Laden nicht registriert");
+  PruefeVersion(modul);
 
   const char* namen[] = {"Lastmix", "LeseLastmixDaten", "OnLastmix1"};
   void* adressen[3] = {};
@@ -90,25 +131,7 @@ void SzenarioExporte(CUmgebung& u) {
          "dekorierte Exportnamen");
   if (adressen[0] == nullptr || adressen[1] == nullptr || adressen[2] == nullptr) return;
 
-  // The caller removes the arguments: the functions return with the stack as they found it.
-  const std::string fehlt = Pfad(u, "gibt-es-nicht.lmx");
-  int norm = 7;
-  int zeilenLaenge = 99;
-  char puffer[4] = {};
-  const std::uint32_t lastmix[] = {1, 3, Wort(&norm), Wort(fehlt.c_str())};
-  const CRuf r1 = RufeMitStapel(adressen[0], lastmix, 4);
-  Pruefe(r1.ergebnis == -1 && norm == 7, "Lastmix(nurPruefen) ohne Datei");
-  Pruefe(r1.entfernt == 0, "Lastmix räumt " + std::to_string(r1.entfernt) + " Bytes selbst ab");
-  const std::uint32_t lese[] = {Wort(&norm), Wort(puffer), Wort(&zeilenLaenge), 4,
-                                Wort(fehlt.c_str())};
-  const CRuf r2 = RufeMitStapel(adressen[1], lese, 5);
-  Pruefe(r2.ergebnis == -1 && zeilenLaenge == 0 && norm == 7, "LeseLastmixDaten ohne Datei");
-  Pruefe(r2.entfernt == 0,
-         "LeseLastmixDaten räumt " + std::to_string(r2.entfernt) + " Bytes selbst ab");
-  const std::uint32_t on[] = {Wort(fehlt.c_str())};
-  const CRuf r3 = RufeMitStapel(adressen[2], on, 1);
-  Pruefe(r3.ergebnis == 0, "OnLastmix1 ohne Datei");
-  Pruefe(r3.entfernt == 0, "OnLastmix1 räumt " + std::to_string(r3.entfernt) + " Bytes selbst ab");
+  RufeOhneDatei(adressen, Pfad(u, "gibt-es-nicht.lmx"));
 
   // Unloading removes the class again, and loading once more brings it back.
   Pruefe(FreeLibrary(modul) != FALSE, "FreeLibrary");

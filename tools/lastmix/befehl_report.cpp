@@ -17,6 +17,7 @@
 #include "grid/kombi_grid.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
+#include "lastmix_version.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 #include "store/zeichensatz.h"
@@ -100,8 +101,11 @@ std::string OhneEndblanks(std::string text) {
 
 std::string Zahl(long long wert) { return FormatiereGanzzahl(wert); }
 
+// The page's margin boxes carry the program and its version (left) and the page number (right).
 const char* const kStil = R"(
 @page { size: A4 portrait; margin: 14mm 12mm 16mm 12mm;
+  @bottom-left { content: "Lastmix )" LASTMIX_VERSION R"(";
+                 font: 7.5pt "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #444; }
   @bottom-right { content: "Seite " counter(page) " von " counter(pages);
                   font: 7.5pt "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #444; } }
 html { font: 8.5pt/1.3 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #000;

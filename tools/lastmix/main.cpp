@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "befehle.h"
+#include "lastmix_version.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const char* const kHilfe =
     "  codes DATEI  Öffnet den Dialog der gespeicherten Vorschrift (wie OnLastmix1)\n"
     "               und gibt das Ergebnis aus.\n"
     "  --help       Zeigt diese Hilfe; \"lastmix BEFEHL --help\" die eines Befehls.\n"
+    "  --version    Zeigt die Version.\n"
     "\n"
     "Meldungen und die Zeile, die sagt, was ein Befehl getan hat, erscheinen auf der\n"
     "Fehlerausgabe.\n"
@@ -159,6 +161,10 @@ int main(int argc, char** argv) {
   }
   const std::string befehl = argumente.front();
   argumente.erase(argumente.begin());
+  if (befehl == "--version") {
+    std::fputs("lastmix " LASTMIX_VERSION "\n", stdout);
+    return kExitOk;
+  }
   if (IstHilfe(befehl) || befehl == "help") {
     std::fputs(kHilfe, stdout);
     return kExitOk;

@@ -24,9 +24,17 @@ bool LadeModul(CModul& modul, std::string& fehler) {
   std::error_code ec;
   const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    orte.push_back((programm.parent_path().parent_path() / "lib" / "liblastmix.so").string());
+    // The build tree (bin/ and lib/), then the installed tree (bin/ and lib/<multiarch>/).
+    const std::filesystem::path wurzel = programm.parent_path().parent_path();
+    orte.push_back((wurzel / "lib" / "liblastmix.so").string());
     orte.push_back((programm.parent_path() / "liblastmix.so").string());
+#ifdef LASTMIX_LIBDIR
+    orte.push_back((wurzel / LASTMIX_LIBDIR / LASTMIX_SONAME).string());
+#endif
   }
+#ifdef LASTMIX_SONAME
+  orte.push_back(LASTMIX_SONAME);
+#endif
   orte.push_back("liblastmix.so");
   void* handle = nullptr;
   for (const std::string& ort : orte) {
