@@ -6,6 +6,7 @@
 #include "host/projekt_datei.h"
 #include "host/speicher.h"
 #include "platform/dialog.h"
+#include "platform/meldung.h"
 
 CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   using Status = CCodeDialogAusgang::Status;
@@ -19,6 +20,7 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
     case CLeseStatus::KeineDatei:
       return ausgang;
     case CLeseStatus::Abgelehnt:
+    case CLeseStatus::Lesefehler:
       ausgang.status = Status::Abgelehnt;
       return ausgang;
     case CLeseStatus::Gelesen:
@@ -30,6 +32,8 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
     ausgang.status = Status::NormUnbekannt;
     return ausgang;
   }
+  // Before the dialog, whose OK saves over the file.
+  if (!inhalt.vollstaendig) plattform::Meldung(MeldungUnvollstaendigVorDemDialog(pfad));
   if (FuehreNormDialog(daten, *norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
     return ausgang;

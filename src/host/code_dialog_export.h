@@ -5,7 +5,7 @@
 struct CCodeDialogAusgang {
   enum class Status {
     KeineDatei,      // no readable file at the path
-    Abgelehnt,       // the file holds no valid data
+    Abgelehnt,       // the file holds no valid data, or could not be read
     NormUnbekannt,   // the stored code is none of 0..3: no dialog
     NichtBestaetigt, // the dialog ended otherwise than with OK, or could not be shown
     Gespeichert,     // OK, and the file was written

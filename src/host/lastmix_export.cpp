@@ -23,12 +23,15 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   CDateiInhalt inhalt;
   switch (LeseProjektDatei(daten, pfad, inhalt)) {
     case CLeseStatus::Abgelehnt:
+    case CLeseStatus::Lesefehler:
       // Never open the dialog on a file that could not be read: OK would overwrite it.
       return -1;
     case CLeseStatus::KeineDatei:
       break;
     case CLeseStatus::Gelesen: {
       n = inhalt.summe;
+      // Before anything can be saved over it.
+      if (!inhalt.vollstaendig) plattform::Meldung(MeldungUnvollstaendigVorDemDialog(pfad));
       bool verworfen = false;
       if (daten.m_Norm != *pNorm) {
         plattform::Antwort antwort = plattform::Meldung(

@@ -14,12 +14,28 @@ CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt&
   if (f == nullptr) return CLeseStatus::KeineDatei;
   inhalt = LeseDatei(daten, f);
   std::fclose(f);
+  if (inhalt.lesefehler) {
+    plattform::Meldung(Cp1252("Die Datei \"") + pfad +
+                       Cp1252("\" kann nicht gelesen werden: Beim Lesen ist ein Fehler "
+                              "aufgetreten."));
+    return CLeseStatus::Lesefehler;
+  }
   if (inhalt.summe < 0) {
     plattform::Meldung(Cp1252("Die Datei \"") + pfad +
                        Cp1252("\" enthält keine gültigen Lastmix-Daten und wurde nicht gelesen."));
     return CLeseStatus::Abgelehnt;
   }
   return CLeseStatus::Gelesen;
+}
+
+std::string MeldungUnvollstaendig(const char* pfad) {
+  return Cp1252("Achtung: Die Datei \"") + pfad +
+         Cp1252("\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; "
+                "alles Weitere fehlt.");
+}
+
+std::string MeldungUnvollstaendigVorDemDialog(const char* pfad) {
+  return MeldungUnvollstaendig(pfad) + "\nSpeichern ersetzt die Datei durch diesen Stand.";
 }
 
 int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad) {
