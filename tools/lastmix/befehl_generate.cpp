@@ -21,20 +21,6 @@
 #include "store/zahlen.h"
 #include "store/zeichensatz.h"
 
-int LeseDateiInSpeicher(const std::string& pfad) {
-  CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
-  switch (uebergabe.status) {
-    case CLeseStatus::KeineDatei:
-      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
-      return kExitKeineDatei;
-    case CLeseStatus::Abgelehnt:
-      return kExitAbgelehnt;  // the reading has said why
-    case CLeseStatus::Gelesen:
-      break;
-  }
-  return kExitOk;
-}
-
 namespace {
 
 void Zeile(const std::string& text) { std::fputs((text + "\n").c_str(), stderr); }
@@ -52,7 +38,9 @@ std::string Links(std::string text, size_t breite) {
 // How the generation ended, as the command reports it.
 enum class CAusgang {
   KeineDatei,        // no readable file at the path
+  Lesefehler,        // reading the file failed (the reading has said why)
   Abgelehnt,         // the file holds no valid data (the reading has said why)
+  Unvollstaendig,    // the file ends early: what it holds is not saved back as if whole
   NormUnbekannt,     // the stored code is none of 0..3
   NichtsErzeugt,     // something stands in the way of generation
   ZeilenAbgelehnt,   // the generated rows were refused by the take-over
@@ -64,9 +52,16 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
   const std::string datei = "\"" + pfad + "\"";
   switch (ausgang) {
     case CAusgang::KeineDatei:
-      Zeile("lastmix: Die Datei " + datei + " kann nicht gelesen werden.");
+      MeldeKeineDatei(pfad);
+      return kExitKeineDatei;
+    case CAusgang::Lesefehler:
       return kExitKeineDatei;
     case CAusgang::Abgelehnt:
+      return kExitAbgelehnt;
+    case CAusgang::Unvollstaendig:
+      Zeile("lastmix generate: " + datei +
+            " ist unvollständig, sie endet vorzeitig; es wird nichts erzeugt, die Datei bleibt "
+            "unverändert.");
       return kExitAbgelehnt;
     case CAusgang::NormUnbekannt:
       Zeile("lastmix: Die Datei " + datei + " enthält die unbekannte Bemessungsvorschrift " +
@@ -95,11 +90,15 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
   switch (LeseProjektDatei(d, pfad.c_str(), inhalt)) {
     case CLeseStatus::KeineDatei:
       return CAusgang::KeineDatei;
+    case CLeseStatus::Lesefehler:
+      return CAusgang::Lesefehler;
     case CLeseStatus::Abgelehnt:
       return CAusgang::Abgelehnt;
     case CLeseStatus::Gelesen:
       break;
   }
+  // Whatever the file lost after its end would be lost for good when it is written back.
+  if (!inhalt.vollstaendig) return CAusgang::Unvollstaendig;
   vorher = inhalt.koerper[0] ? d.m_NKombe[0] : 0;
   const auto norm = NormAusZahl(d.m_Norm);
   if (!norm) return CAusgang::NormUnbekannt;

@@ -12,14 +12,8 @@ int BefehlRead(const std::vector<std::string>& argumente) {
   }
   const std::string& pfad = argumente[0];
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
-  switch (uebergabe.status) {
-    case CLeseStatus::KeineDatei:
-      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
-      return kExitKeineDatei;
-    case CLeseStatus::Abgelehnt:
-      return kExitAbgelehnt;
-    case CLeseStatus::Gelesen:
-      break;
+  if (int status = LesestatusMelden(uebergabe.status, uebergabe.inhalt, pfad); status != kExitOk) {
+    return status;
   }
   for (const std::string* text : uebergabe.texte) std::printf("%s\n", Utf8(*text).c_str());
   return kExitOk;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/projekt_datei.h"
+
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitAufruf = 64;           // wrong usage
@@ -24,6 +26,10 @@ int BefehlReport(const std::vector<std::string>& argumente);
 int BefehlEdit(const std::vector<std::string>& argumente);
 int BefehlCodes(const std::vector<std::string>& argumente);
 
-// Reads the data file at pfad into the store. kExitOk, or the status of the failure after its
-// message on stderr.
+// Reads the data file at pfad into the store. kExitOk (after a warning on stderr when the file
+// ends early), or the status of the failure after its message on stderr.
 int LeseDateiInSpeicher(const std::string& pfad);
+// The same for a reading already done.
+int LesestatusMelden(CLeseStatus status, const CDateiInhalt& inhalt, const std::string& pfad);
+// The message for a path that gives no readable file, with the reason.
+void MeldeKeineDatei(const std::string& pfad);
