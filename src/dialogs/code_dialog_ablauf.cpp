@@ -38,6 +38,11 @@ int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& fak
   }
   UebernehmeBeiwerte(d, regeln, faktoren, d.m_NEinw[sys], sys);
   const CErzeugung erzeugung = ErzeugeSystem(d, regeln, sys);
+  if (erzeugung.abgebrochen) {
+    // The grid keeps the rows it showed, as the store keeps its list.
+    plattform::Meldung(MeldungAbgebrochen());
+    return 0;
+  }
   if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
   if (!UebernehmeZeilen(d, regeln, kollektive, sys)) return 0;

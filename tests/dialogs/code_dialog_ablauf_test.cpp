@@ -159,6 +159,15 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
          dd.m_LfEinw[0][0] = dd.m_LfEinw[0][1] = 0;
        },
        "Sie haben keine Einwirkungsnummern vergeben", CErzeugungsHindernis::KeineEinwirkungen},
+      // Action 2 additive with 10 load cases: 1023 variants, more than a group may have.
+      {"Gruppe zu groß",
+       [](CKombiDaten& dd) {
+         dd.m_NLf[0] = 12;
+         for (int j = 2; j < 12; ++j) dd.m_LfEinw[0][j] = 2;
+         dd.BildeLfListen(0);
+       },
+       "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !",
+       CErzeugungsHindernis::GruppeZuGross},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -180,11 +189,12 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
 }
 
 TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
-  // Action 2 additive with 11 load cases gives 2047 variants: more than the list holds.
-  d->m_NLf[0] = 13;
+  // Actions 2 and 3 additive with 9 load cases each (511 variants, as many as a group may have)
+  // give more collectives than the list holds.
+  d->m_NLf[0] = 20;
   d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 1;
-  for (int j = 2; j < 13; ++j) d->m_LfEinw[0][j] = 2;
-  d->m_NEinw[0] = 2;
+  for (int j = 2; j < 20; ++j) d->m_LfEinw[0][j] = j < 11 ? 2 : 3;
+  d->m_Gruppe[0][2] = 1;
   d->BildeLfListen(0);
   InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
   EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);

@@ -263,6 +263,17 @@ TEST_F(LastmixDialog, GruppenpruefungBeiNeunUndZehnLastfaellen) {
   }
 }
 
+// The code dialog opened directly runs the same group check when it generates.
+TEST_F(LastmixDialog, GruppenpruefungImCodeDialog) {
+  Datei(testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/gruppe_38_lastfaelle.lmx"));
+  const std::string vorher = Datei();
+  EXPECT_EQ(OnLastmix1(CSkript().Klicke(IDC_EC2_ERZEUGEN).Klicke(kIdAbbrechen)), 0);
+  KeineSkriptFehler();
+  EXPECT_EQ(Meldungen(),
+            std::vector<std::string>{"Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !"});
+  EXPECT_EQ(Datei(), vorher);
+}
+
 TEST_F(LastmixDialog, AbbrechenNachDemErzeugenSpeichertImHauptdialogTrotzdem) {
   Datei(kEc2Datei);
   int norm = 2;

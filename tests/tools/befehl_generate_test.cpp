@@ -70,6 +70,12 @@ TEST(BefehlGenerate, OhneErzeugungBleibtDieDateiUnberuehrt) {
       {"einwirkung1_ohne_lastfall.lmx", 5,
        "Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet\n"},
       {"norm_unbekannt.lmx", 4, ""},
+      // Projects whose walk would not end: refused by the group check, or stopped at the
+      // bound of the run, within seconds.
+      {"gruppe_38_lastfaelle.lmx", 5, "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !\n"},
+      {"unscharf_38_einwirkungen.lmx", 5,
+       "Zu viele Kombinationen zu prüfen, fast alle wiederholen andere, ABBRUCH ! Die "
+       "Lastkollektive bleiben unverändert.\n"},
   };
   // The dry run stops for the same reasons, with the same messages.
   for (const char* probelauf : {"", " --dry-run"}) {

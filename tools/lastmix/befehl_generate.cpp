@@ -107,6 +107,10 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
     plattform::Meldung(MeldungHindernis(ergebnis.erzeugung.hindernis));
     return CAusgang::NichtsErzeugt;
   }
+  if (ergebnis.erzeugung.abgebrochen) {
+    plattform::Meldung(MeldungAbgebrochen());
+    return CAusgang::NichtsErzeugt;
+  }
   if (ergebnis.erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze());
   if (!ergebnis.uebernahme.Uebernommen()) {
     plattform::Meldung(MeldungEingabefehler(ergebnis.uebernahme));
