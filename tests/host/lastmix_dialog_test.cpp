@@ -9,6 +9,7 @@
 #include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "host/speicher.h"
+#include "platform/datei_schreiber.h"
 #include "platform/script/skript_dialog.h"
 #include "resource.h"
 #include "store/datei.h"
@@ -328,7 +329,7 @@ TEST_F(LastmixDialog, KlassifikationAusserhalbDerTabelleZeigtLeereZelle) {
 TEST_F(LastmixDialog, MisslungenesSpeichernLaesstDieAlteDatei) {
   Datei(kEc2Datei);
   // The new file cannot be created next to the old one.
-  std::filesystem::create_directory(m_pfad + ".neu");
+  plattform::CSchreibFehler fehler(plattform::CSchreibSchritt::Anlegen);
   int norm = 2;
   CSkript skript;
   skript.Klicke(IDC_KOMBINATIONEN).Haken(IDC_EC2_TRAG_GK, true).Klicke(IDC_EC2_ERZEUGEN);
