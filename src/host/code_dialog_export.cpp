@@ -14,6 +14,13 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   if (pfad == nullptr) return ausgang;
   Anwendung();
   WaehleProjekt(pfad);
+  // Locked from reading to the rename of the save.
+  CProjektBearbeitung bearbeitung;
+  if (!bearbeitung.Beginne(pfad)) {
+    plattform::Meldung(MeldungBelegt(pfad));
+    ausgang.status = Status::Belegt;
+    return ausgang;
+  }
   CKombiDaten& daten = Speicher();
   CDateiInhalt inhalt;
   switch (LeseProjektDatei(daten, pfad, inhalt)) {
@@ -36,6 +43,12 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   if (!inhalt.vollstaendig) plattform::Meldung(MeldungUnvollstaendigVorDemDialog(pfad));
   if (FuehreNormDialog(daten, *norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
+    return ausgang;
+  }
+  if (bearbeitung.Geaendert() &&
+      plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) != plattform::Antwort::Ja) {
+    ausgang.status = Status::NichtUeberschrieben;
+    ausgang.ergebnis = ausgang.gelesen;
     return ausgang;
   }
   const int geschrieben = SpeichereProjektDatei(daten, pfad);

@@ -18,6 +18,12 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
     return -1;
   }
   WaehleProjekt(pfad);
+  // Only a call that may save takes the lock: from reading to the rename of its save.
+  CProjektBearbeitung bearbeitung;
+  if (nurPruefen == 0 && !bearbeitung.Beginne(pfad)) {
+    plattform::Meldung(MeldungBelegt(pfad));
+    return -1;
+  }
   CKombiDaten& daten = Speicher();
   int n = 0;
   CDateiInhalt inhalt;
@@ -69,6 +75,10 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   if (dialog.DoModal() == -1) return -1;  // no dialog could be shown: nothing happens
   switch (dialog.m_nErgebnis) {
     case 1:
+      if (bearbeitung.Geaendert() &&
+          plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) != plattform::Antwort::Ja) {
+        return -1;  // the other program's file stays
+      }
       return SpeichereProjektDatei(daten, pfad);
     case 0:
       return n;

@@ -43,3 +43,24 @@ int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad) {
   const std::string text = DateiText(daten, summe);
   return plattform::SchreibeDateiSicher(pfad, text) ? summe : -1;
 }
+
+bool CProjektBearbeitung::Beginne(const char* pfad) {
+  m_pfad = pfad;
+  if (m_sperre.Sperre(pfad) == plattform::CDateiSperre::Ergebnis::Belegt) return false;
+  m_stand = plattform::DateiStand(pfad);
+  return true;
+}
+
+bool CProjektBearbeitung::Geaendert() const {
+  return !(plattform::DateiStand(m_pfad.c_str()) == m_stand);
+}
+
+std::string MeldungBelegt(const char* pfad) {
+  return Cp1252("Die Datei \"") + pfad +
+         Cp1252("\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; "
+                "bitte später noch einmal versuchen.");
+}
+
+std::string FrageGeaendert() {
+  return Cp1252("Die Datei wurde inzwischen von einem anderen Programm geändert. Überschreiben?");
+}

@@ -45,6 +45,8 @@ enum class CAusgang {
   NichtsErzeugt,     // something stands in the way of generation
   ZeilenAbgelehnt,   // the generated rows were refused by the take-over
   NichtGeschrieben,  // the file could not be written (the old file is as it was)
+  Belegt,            // another program held the file's lock for the whole wait
+  Geaendert,         // another program changed the file after it was read
   Gespeichert,       // saved (dry run: the store holds what would have been saved)
 };
 
@@ -77,6 +79,15 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
     case CAusgang::NichtGeschrieben:
       Zeile("lastmix: Die Datei " + datei + " kann nicht geschrieben werden.");
       return kExitNichtGeschrieben;
+    case CAusgang::Belegt:
+      Zeile("lastmix generate: " + datei +
+            " wird gerade von einem anderen Programm bearbeitet; sie bleibt unverändert.");
+      return kExitAndererSchreiber;
+    case CAusgang::Geaendert:
+      Zeile("lastmix generate: " + datei +
+            " wurde inzwischen von einem anderen Programm geändert; sie wird nicht "
+            "überschrieben.");
+      return kExitAndererSchreiber;
     case CAusgang::Gespeichert:
       break;
   }
@@ -86,6 +97,9 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
 // Reads, generates system 0 and, unless speichern is false, saves; every message on stderr as
 // it comes. vorher receives the number of combinations of system 0 in the file.
 CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& vorher) {
+  // A save holds the file's lock from reading to the rename; a dry run only reads.
+  CProjektBearbeitung bearbeitung;
+  if (speichern && !bearbeitung.Beginne(pfad.c_str())) return CAusgang::Belegt;
   CDateiInhalt inhalt;
   switch (LeseProjektDatei(d, pfad.c_str(), inhalt)) {
     case CLeseStatus::KeineDatei:
@@ -118,6 +132,7 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
   }
   if (ergebnis.uebernahme.grenzeErreicht) plattform::Meldung(MeldungGrenze());
   if (!speichern) return CAusgang::Gespeichert;
+  if (bearbeitung.Geaendert()) return CAusgang::Geaendert;
   return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
                                                     : CAusgang::Gespeichert;
 }
