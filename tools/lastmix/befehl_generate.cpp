@@ -168,18 +168,20 @@ void ZeigeProbelauf(const CKombiDaten& d, int vorher, const std::string& pfad) {
 
 int BefehlGenerate(const std::vector<std::string>& argumente) {
   std::string pfad;
+  int dateien = 0;
+  bool falsch = false;
   bool probelauf = false;
-  for (const std::string& arg : argumente) {
-    if (arg == "--dry-run") {
+  for (const CArgument& arg : OhneTrenner(argumente)) {
+    if (!arg.nurName && arg.text == "--dry-run") {
       probelauf = true;
-    } else if (!pfad.empty() || (arg.size() > 1 && arg[0] == '-')) {
-      pfad.clear();
-      break;
+    } else if (arg.IstOption()) {
+      falsch = true;
     } else {
-      pfad = arg;
+      pfad = arg.text;  // the empty name too: it names no file
+      ++dateien;
     }
   }
-  if (pfad.empty()) {
+  if (falsch || dateien != 1) {
     std::fprintf(stderr, "Aufruf: lastmix generate DATEI [--dry-run]\n");
     return kExitAufruf;
   }

@@ -6,11 +6,12 @@
 #include "store/zeichensatz.h"
 
 int BefehlRead(const std::vector<std::string>& argumente) {
-  if (argumente.size() != 1) {
+  const std::vector<CArgument> dateien = OhneTrenner(argumente);
+  if (dateien.size() != 1) {
     std::fprintf(stderr, "Aufruf: lastmix read DATEI\n");
     return kExitAufruf;
   }
-  const std::string& pfad = argumente[0];
+  const std::string& pfad = dateien[0].text;
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
   if (int status = LesestatusMelden(uebergabe.status, uebergabe.inhalt, pfad); status != kExitOk) {
     return status;

@@ -28,6 +28,15 @@ int BefehlReport(const std::vector<std::string>& argumente);
 int BefehlEdit(const std::vector<std::string>& argumente);
 int BefehlCodes(const std::vector<std::string>& argumente);
 
+// The arguments with "--" taken out: after it, every argument is a file name (nach receives
+// whether it stands after "--"), even one that begins with "-".
+struct CArgument {
+  std::string text;
+  bool nurName = false;  // after "--": never an option
+  bool IstOption() const { return !nurName && text.size() > 1 && text[0] == '-'; }
+};
+std::vector<CArgument> OhneTrenner(const std::vector<std::string>& argumente);
+
 // Reads the data file at pfad into the store. kExitOk (after a warning on stderr when the file
 // ends early), or the status of the failure after its message on stderr.
 int LeseDateiInSpeicher(const std::string& pfad);

@@ -1,6 +1,7 @@
 // Reading the data file for a command: the messages and statuses of every outcome.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "befehle.h"
 #include "host/projekt_datei.h"
@@ -53,4 +54,17 @@ int LeseDateiInSpeicher(const std::string& pfad) {
   CDateiInhalt inhalt;
   const CLeseStatus status = LeseProjektDatei(Speicher(), pfad.c_str(), inhalt);
   return LesestatusMelden(status, inhalt, pfad);
+}
+
+std::vector<CArgument> OhneTrenner(const std::vector<std::string>& argumente) {
+  std::vector<CArgument> aus;
+  bool nachTrenner = false;
+  for (const std::string& a : argumente) {
+    if (!nachTrenner && a == "--") {
+      nachTrenner = true;
+      continue;
+    }
+    aus.push_back({a, nachTrenner});
+  }
+  return aus;
 }

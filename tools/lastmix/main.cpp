@@ -1,6 +1,7 @@
 // lastmix: the module's functions for scripted use.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,13 @@ const char* const kHilfe =
     "  7   generate: Datei kann nicht geschrieben werden; export, report: Ausgabe\n"
     "      kann nicht geschrieben werden\n"
     "  8   edit, codes: liblastmix.so kann nicht geladen werden\n"
-    "  64  falscher Aufruf\n";
+    "  9   generate: ein anderes Programm bearbeitet die Datei oder hat sie\n"
+    "      inzwischen geändert, Datei unverändert\n"
+    "  64  falscher Aufruf\n"
+    "  70  interner Fehler (etwa zu wenig Arbeitsspeicher)\n"
+    "\n"
+    "Kann die Standardausgabe nicht geschrieben werden, endet jeder Befehl mit 7.\n"
+    "Ein Dateiname, der mit \"-\" beginnt, steht nach \"--\": lastmix read -- -h\n";
 
 struct CBefehl {
   const char* name;
@@ -78,9 +85,10 @@ const CBefehl kBefehle[] = {
      "             steht die Anzahl der Lastkollektive, die gespeichert würden, dann\n"
      "             die Anzahl je Nachweis, dann die Liste.\n"
      "\n"
-     "Rückgabewerte: 0 erzeugt (und geschrieben), 2 Datei fehlt, 3 keine gültigen Daten,\n"
-     "4 Vorschrift unbekannt, 5 nichts erzeugt, 6 Lastkollektive abgelehnt, 7 Datei kann\n"
-     "nicht geschrieben werden, 64 falscher Aufruf.\n"},
+     "Rückgabewerte: 0 erzeugt (und geschrieben), 2 Datei fehlt, 3 keine gültigen Daten\n"
+     "oder Datei unvollständig, 4 Vorschrift unbekannt, 5 nichts erzeugt, 6 Lastkollektive\n"
+     "abgelehnt, 7 Datei kann nicht geschrieben werden, 9 ein anderes Programm bearbeitet\n"
+     "die Datei, 64 falscher Aufruf.\n"},
     {"show", BefehlShow,
      "Aufruf: lastmix show DATEI\n"
      "\n"
@@ -130,10 +138,7 @@ const CBefehl kBefehle[] = {
 
 bool IstHilfe(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> argumente(argv + 1, argv + argc);
+int Fuehre(std::vector<std::string> argumente) {
   if (argumente.empty()) {
     std::fputs(kHilfe, stderr);
     return kExitAufruf;
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
   for (const CBefehl& b : kBefehle) {
     if (befehl != b.name) continue;
     for (const std::string& arg : argumente) {
+      if (arg == "--") break;  // file names follow
       if (!IstHilfe(arg)) continue;
       std::fputs(b.hilfe, stdout);
       return kExitOk;
@@ -155,4 +161,28 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "lastmix: unbekannter Befehl \"%s\"\n\n%s", befehl.c_str(), kHilfe);
   return kExitAufruf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = kExitInternerFehler;
+  try {
+    status = Fuehre(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::fputs("lastmix: Nicht genug Arbeitsspeicher; der Befehl wurde abgebrochen.\n", stderr);
+    return kExitInternerFehler;
+  } catch (...) {
+    std::fputs("lastmix: Interner Fehler; der Befehl wurde abgebrochen.\n", stderr);
+    return kExitInternerFehler;
+  }
+  // What a command printed must have reached its reader: a full disk or a closed output is a
+  // failure, not a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (status == kExitOk) {
+      std::fputs("lastmix: Die Ausgabe kann nicht geschrieben werden.\n", stderr);
+      status = kExitNichtGeschrieben;
+    }
+  }
+  return status;
 }
