@@ -9,14 +9,17 @@
 #include <string>
 #include <system_error>
 
+#include "platform/datei_sperre.h"
+
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace plattform {
@@ -50,9 +53,9 @@ std::string ZufallsName(const fs::path& ziel) {
 #else
   const std::uint64_t prozess = static_cast<std::uint64_t>(getpid());
 #endif
-  std::seed_seq saat{static_cast<std::uint64_t>(zufall()), prozess, ++zaehler,
-                     static_cast<std::uint64_t>(
-                         std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::seed_seq saat{
+      static_cast<std::uint64_t>(zufall()), prozess, ++zaehler,
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   std::mt19937_64 erzeuger(saat);
   std::string name = ziel.string() + ".neu-";
   for (int i = 0; i < 8; ++i) name += kZeichen[erzeuger() % (sizeof kZeichen - 1)];
@@ -141,6 +144,7 @@ class CTempDatei {
   }
   bool Ersetze(const fs::path& ziel) {
     if (Scheitert(CSchreibSchritt::Ersetzen)) return false;
+    GibSperreVorDemErsetzenFrei(ziel.string().c_str());
     m_umbenannt = MoveFileExA(m_name.c_str(), ziel.string().c_str(),
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     return m_umbenannt;

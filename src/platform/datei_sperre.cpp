@@ -1,16 +1,19 @@
 #include "platform/datei_sperre.h"
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace plattform {
@@ -36,6 +39,12 @@ std::chrono::milliseconds SetzeSperrWartezeit(std::chrono::milliseconds warten) 
 
 namespace {
 
+// The locks this process holds (calls do not overlap, so there are few).
+std::vector<CDateiSperre*>& Gehalten() {
+  static std::vector<CDateiSperre*> gehalten;
+  return gehalten;
+}
+
 // The locked byte lies far beyond the end of any data file: a Windows lock keeps other handles
 // from reading the bytes it covers, and readers must never be kept out.
 OVERLAPPED SperrBereich() {
@@ -48,8 +57,8 @@ OVERLAPPED SperrBereich() {
 bool GleicheDatei(HANDLE a, HANDLE b) {
   BY_HANDLE_FILE_INFORMATION x{}, y{};
   if (!GetFileInformationByHandle(a, &x) || !GetFileInformationByHandle(b, &y)) return false;
-  return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
-         x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+  return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
+         x.nFileIndexLow == y.nFileIndexLow;
 }
 
 HANDLE Oeffne(const char* pfad) {
@@ -80,9 +89,8 @@ CDateiSperre::Ergebnis CDateiSperre::Sperre(const char* pfad) {
       if ((fehler != ERROR_LOCK_VIOLATION && fehler != ERROR_IO_PENDING) ||
           std::chrono::steady_clock::now() >= ende) {
         CloseHandle(h);
-        return fehler == ERROR_LOCK_VIOLATION || fehler == ERROR_IO_PENDING
-                   ? Ergebnis::Belegt
-                   : Ergebnis::KeineDatei;
+        return fehler == ERROR_LOCK_VIOLATION || fehler == ERROR_IO_PENDING ? Ergebnis::Belegt
+                                                                            : Ergebnis::KeineDatei;
       }
       std::this_thread::sleep_for(kSchritt);
     }
@@ -91,6 +99,7 @@ CDateiSperre::Ergebnis CDateiSperre::Sperre(const char* pfad) {
     if (jetzt != INVALID_HANDLE_VALUE) CloseHandle(jetzt);
     if (gleich) {
       m_datei = h;
+      Gehalten().push_back(this);
       return Ergebnis::Gesperrt;
     }
     // Replaced while this one waited: lock the file that the path names now.
@@ -106,6 +115,20 @@ void CDateiSperre::Freigeben() {
   UnlockFileEx(static_cast<HANDLE>(m_datei), 0, 1, 0, &bereich);
   CloseHandle(static_cast<HANDLE>(m_datei));
   m_datei = nullptr;
+  auto& gehalten = Gehalten();
+  gehalten.erase(std::remove(gehalten.begin(), gehalten.end(), this), gehalten.end());
+}
+
+void GibSperreVorDemErsetzenFrei(const char* ziel) {
+  HANDLE h = Oeffne(ziel);
+  if (h == INVALID_HANDLE_VALUE) return;
+  const std::vector<CDateiSperre*> gehalten = Gehalten();
+  for (CDateiSperre* sperre : gehalten) {
+    if (sperre->gesperrt() && GleicheDatei(static_cast<HANDLE>(sperre->Handle()), h)) {
+      sperre->Freigeben();
+    }
+  }
+  CloseHandle(h);
 }
 
 bool CDateiSperre::gesperrt() const { return m_datei != nullptr; }
@@ -121,9 +144,9 @@ CDateiStand DateiStand(const char* pfad) {
     stand.geraet = info.dwVolumeSerialNumber;
     stand.datei = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
     stand.groesse = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-    stand.zeit = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime}
-                                            << 32) |
-                                           info.ftLastWriteTime.dwLowDateTime);
+    stand.zeit =
+        static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime);
   }
   CloseHandle(h);
   return stand;
@@ -162,6 +185,8 @@ CDateiSperre::Ergebnis CDateiSperre::Sperre(const char* pfad) {
     close(fd);
   }
 }
+
+void GibSperreVorDemErsetzenFrei(const char*) {}
 
 void CDateiSperre::Freigeben() {
   if (m_fd < 0) return;

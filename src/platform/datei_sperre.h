@@ -33,6 +33,9 @@ class CDateiSperre {
   Ergebnis Sperre(const char* pfad);
   void Freigeben();
   bool gesperrt() const;
+#if defined(_WIN32)
+  void* Handle() const { return m_datei; }
+#endif
 
  private:
 #if defined(_WIN32)
@@ -42,6 +45,12 @@ class CDateiSperre {
 #endif
 };
 
+// Windows cannot rename a file over one that is open, the locked one included: there the save
+// ends the lock on its target just before its rename. A program that got the lock in that moment
+// read the old file, and its own save then finds the file changed (CDateiStand) and does not
+// overwrite it unasked. Elsewhere this does nothing: the lock lasts until after the rename.
+void GibSperreVorDemErsetzenFrei(const char* ziel);
+
 // The wait of every lock from now on; returns the previous one. For tests.
 std::chrono::milliseconds SetzeSperrWartezeit(std::chrono::milliseconds warten);
 
@@ -49,10 +58,10 @@ std::chrono::milliseconds SetzeSperrWartezeit(std::chrono::milliseconds warten);
 // length it was last written. Another program's save changes it (a new file, a new time).
 struct CDateiStand {
   bool vorhanden = false;
-  std::uint64_t datei = 0;   // device and file number (Windows: volume and file index)
+  std::uint64_t datei = 0;  // device and file number (Windows: volume and file index)
   std::uint64_t geraet = 0;
   std::uint64_t groesse = 0;
-  std::int64_t zeit = 0;     // last write, in the system's finest unit
+  std::int64_t zeit = 0;  // last write, in the system's finest unit
   bool operator==(const CDateiStand&) const = default;
 };
 CDateiStand DateiStand(const char* pfad);
