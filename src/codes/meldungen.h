@@ -14,8 +14,9 @@ inline std::string MeldungGruppeZuGross() {
 }
 
 inline std::string MeldungAbgebrochen() {
-  return Cp1252("Zu viele Kombinationen zu prüfen, fast alle wiederholen andere, ABBRUCH !\n"
-                "Die Lastkollektive bleiben unverändert.");
+  return Cp1252(
+      "Zu viele Kombinationen zu prüfen, fast alle wiederholen andere, ABBRUCH !\n"
+      "Die Lastkollektive bleiben unverändert.");
 }
 
 // The message for what stands in the way of generation; empty for none.

@@ -44,7 +44,7 @@ class CErzeugungsLauf {
   // own needs (a few hundred thousand of each), and low enough to end the run within about a
   // second.
   struct CSchranke {
-    std::uint64_t kandidaten = 4'000'000;   // collectives whose reading was formed
+    std::uint64_t kandidaten = 4'000'000;    // collectives whose reading was formed
     std::uint64_t vergleiche = 100'000'000;  // stored entries compared with such a reading
   };
   void SetzeSchranke(const CSchranke& schranke) { m_schranke = schranke; }

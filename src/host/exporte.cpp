@@ -29,10 +29,12 @@ int OhneAusnahme(int fehlschlag, Arbeit arbeit) {
       try {
         std::rethrow_exception(ausnahme);
       } catch (const std::bad_alloc&) {
-        plattform::Meldung("Lastmix hat nicht genug Arbeitsspeicher. Der Aufruf wurde abgebrochen.");
+        plattform::Meldung(
+            "Lastmix hat nicht genug Arbeitsspeicher. Der Aufruf wurde abgebrochen.");
       } catch (...) {
-        plattform::Meldung("Lastmix hat einen internen Fehler festgestellt. Der Aufruf wurde "
-                           "abgebrochen.");
+        plattform::Meldung(
+            "Lastmix hat einen internen Fehler festgestellt. Der Aufruf wurde "
+            "abgebrochen.");
       }
     } catch (...) {
       // Not even the message could be shown: the result says it.

@@ -76,7 +76,8 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   switch (dialog.m_nErgebnis) {
     case 1:
       if (bearbeitung.Geaendert() &&
-          plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) != plattform::Antwort::Ja) {
+          plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) !=
+              plattform::Antwort::Ja) {
         return -1;  // the other program's file stays
       }
       return SpeichereProjektDatei(daten, pfad);

@@ -30,8 +30,9 @@ CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt&
 
 std::string MeldungUnvollstaendig(const char* pfad) {
   return Cp1252("Achtung: Die Datei \"") + pfad +
-         Cp1252("\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; "
-                "alles Weitere fehlt.");
+         Cp1252(
+             "\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; "
+             "alles Weitere fehlt.");
 }
 
 std::string MeldungUnvollstaendigVorDemDialog(const char* pfad) {
@@ -57,8 +58,9 @@ bool CProjektBearbeitung::Geaendert() const {
 
 std::string MeldungBelegt(const char* pfad) {
   return Cp1252("Die Datei \"") + pfad +
-         Cp1252("\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; "
-                "bitte später noch einmal versuchen.");
+         Cp1252(
+             "\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; "
+             "bitte später noch einmal versuchen.");
 }
 
 std::string FrageGeaendert() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/datei_sperre.h"
-
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 

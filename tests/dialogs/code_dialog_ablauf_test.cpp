@@ -166,8 +166,7 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
          for (int j = 2; j < 12; ++j) dd.m_LfEinw[0][j] = 2;
          dd.BildeLfListen(0);
        },
-       "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !",
-       CErzeugungsHindernis::GruppeZuGross},
+       "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !", CErzeugungsHindernis::GruppeZuGross},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

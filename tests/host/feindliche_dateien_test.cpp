@@ -86,8 +86,9 @@ TEST(FeindlicheDatei, AbgeschnittenWarnenDieDialogeVorDemSpeichern) {
   const std::string kurz = LeseDateiText(kDaten + "/ec2_abgeschnitten.lmx");
   const std::string warnung =
       Cp1252("Achtung: Die Datei \"") + pfad +
-      Cp1252("\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; alles "
-             "Weitere fehlt.\nSpeichern ersetzt die Datei durch diesen Stand.");
+      Cp1252(
+          "\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; alles "
+          "Weitere fehlt.\nSpeichern ersetzt die Datei durch diesen Stand.");
   LeereSpeicher();
   {
     plattform::CSkriptSystem system;
@@ -174,8 +175,9 @@ TEST(FeindlicheDatei, KeineAusnahmeVerlaesstEinenExport) {
     EXPECT_EQ(OnLastmix1(pfad.c_str()), 0);
     plattform::SetzeDialogSystem(vorher);
     EXPECT_EQ(meldungen.Texte(),
-              std::vector<std::string>(2, "Lastmix hat einen internen Fehler festgestellt. Der "
-                                          "Aufruf wurde abgebrochen."));
+              std::vector<std::string>(2,
+                                       "Lastmix hat einen internen Fehler festgestellt. Der "
+                                       "Aufruf wurde abgebrochen."));
   }
   EXPECT_EQ(LeseDateiText(pfad), projekt);
   plattform::CSkriptSystem system;

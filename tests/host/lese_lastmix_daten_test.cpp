@@ -52,7 +52,8 @@ TEST_F(LeseLastmixDatenTest, ZeilenBreite) {
   struct Fall {
     size_t laenge;
     int breite;
-  } faelle[] = {{1, 20}, {9, 20}, {10, 20}, {18, 20}, {19, 30}, {25, 30}, {28, 30}, {29, 40}, {30, 40}};
+  } faelle[] = {{1, 20},  {9, 20},  {10, 20}, {18, 20}, {19, 30},
+                {25, 30}, {28, 30}, {29, 40}, {30, 40}};
   for (const auto& f : faelle) {
     std::string pfad = Datei(DateiMit({std::string(f.laenge, '1')}));
     std::vector<char> puffer(100);

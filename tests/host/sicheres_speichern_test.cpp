@@ -186,8 +186,8 @@ TEST_F(SicheresSpeichern, GleichzeitigeSpeicherungenStoerenSichNicht) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
   }
   const std::string ende = LeseDateiText(m_pfad);
-  EXPECT_TRUE(ende.starts_with(m_neu) && ende.find_first_not_of(' ', m_neu.size()) ==
-                                             std::string::npos);
+  EXPECT_TRUE(ende.starts_with(m_neu) &&
+              ende.find_first_not_of(' ', m_neu.size()) == std::string::npos);
   EXPECT_FALSE(NeuDa());
 }
 

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/lastmix.h"
@@ -56,8 +56,9 @@ TEST_F(Sperre, BelegteDateiBleibtUnveraendert) {
   EXPECT_TRUE(system.laeufe().empty());
   const std::string meldung =
       Cp1252("Die Datei \"") + m_pfad +
-      Cp1252("\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; bitte "
-             "später noch einmal versuchen.");
+      Cp1252(
+          "\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; bitte "
+          "später noch einmal versuchen.");
   EXPECT_EQ(system.Texte(), std::vector<std::string>(2, meldung));
   EXPECT_EQ(LeseDateiText(m_pfad), m_projekt);
 }
@@ -90,7 +91,8 @@ TEST_F(Sperre, DialogFragtVorDemUeberschreibenEinerGeaendertenDatei) {
     plattform::CSkriptSystem system(std::move(skript));
     plattform::CSkriptWahl wahl(system);
     int norm = 2;
-    const int ergebnis = f.haupt ? Lastmix(0, 5, &norm, m_pfad.c_str()) : OnLastmix1(m_pfad.c_str());
+    const int ergebnis =
+        f.haupt ? Lastmix(0, 5, &norm, m_pfad.c_str()) : OnLastmix1(m_pfad.c_str());
     EXPECT_EQ(ergebnis, f.ergebnis);
     ASSERT_EQ(system.meldungen().size(), 1u);
     EXPECT_EQ(system.meldungen()[0].text,

@@ -188,7 +188,7 @@ TEST(FremdeDatei, FehlendeTexteVerschiebenDieGespeicherteDateiNicht) {
   const std::string kurz =
       " 1\n 1 1 1\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n 1 1 1 1 1 1 1\n 3\n Ed,a 1.00*(1)\n Ed,a\n";
   auto d = std::make_unique<CKombiDaten>();
-  EXPECT_EQ(Lies(*d, kurz), 1);       // the two collectives read whole
+  EXPECT_EQ(Lies(*d, kurz), 1);  // the two collectives read whole
   EXPECT_EQ(d->m_NKombe[0], 1);
   EXPECT_EQ(d->m_KolText[0][1], "");  // nothing to take: the fresh store's text stays
   int summe = -1;

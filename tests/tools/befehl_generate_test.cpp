@@ -166,8 +166,8 @@ TEST(BefehlGenerate, GleichzeitigeLaeufeVerlierenNichts) {
   Kopie kopie("ec2_beispiel.lmx");
   const std::string lastmix = Shell(std::string(LASTMIX_BIN_DIR) + "/lastmix");
   const std::string datei = Shell(kopie.pfad());
-  const std::string skript = "for i in 1 2 3 4 5 6 7 8 9 10; do " + lastmix + " generate " +
-                             datei + " 2>/dev/null & " + lastmix + " generate " + datei +
+  const std::string skript = "for i in 1 2 3 4 5 6 7 8 9 10; do " + lastmix + " generate " + datei +
+                             " 2>/dev/null & " + lastmix + " generate " + datei +
                              " 2>/dev/null & wait $!; a=$?; wait; b=$?; echo \"$a $b\"; done";
   auto lauf = testhilfe::Starte("/bin/sh", "-c " + Shell(skript));
   EXPECT_EQ(lauf.status, 0);

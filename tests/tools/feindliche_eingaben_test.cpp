@@ -42,16 +42,19 @@ TEST(FeindlicheEingabe, DateienDieNichtGelesenOderAbgelehntWerden) {
     std::string fehler;
   };
   std::vector<Fall> faelle = {
-      {ordner.Datei("fehlt.lmx"), 2, NichtLesbar(ordner.Datei("fehlt.lmx"), "Sie existiert nicht.")},
+      {ordner.Datei("fehlt.lmx"), 2,
+       NichtLesbar(ordner.Datei("fehlt.lmx"), "Sie existiert nicht.")},
       {"", 2, NichtLesbar("", "Sie existiert nicht.")},
       {ordner.pfad().string(), 2,
-       NichtLesbar(ordner.pfad().string(), "Sie ist keine gewöhnliche Datei (sondern ein Ordner, "
-                                           "eine Pipe, ein Gerät o. Ä.).")},
+       NichtLesbar(ordner.pfad().string(),
+                   "Sie ist keine gewöhnliche Datei (sondern ein Ordner, "
+                   "eine Pipe, ein Gerät o. Ä.).")},
       {"/proc/self/mem", 2,
        "Die Datei \"/proc/self/mem\" kann nicht gelesen werden: Beim Lesen ist ein Fehler "
        "aufgetreten.\n"},
       {riesig, 3,
-       "Die Datei \"" + riesig + "\" enthält keine gültigen Lastmix-Daten und wurde nicht gelesen.\n"},
+       "Die Datei \"" + riesig +
+           "\" enthält keine gültigen Lastmix-Daten und wurde nicht gelesen.\n"},
   };
   if (fs::exists("/proc/self/pagemap")) {
     faelle.push_back({"/proc/self/pagemap", 3,
@@ -114,14 +117,16 @@ TEST(FeindlicheEingabe, AbgeschnitteneDatei) {
 // Standard output that cannot be written is a failure of every command, with a message.
 TEST(FeindlicheEingabe, AusgabeDieNichtGeschriebenWerdenKann) {
   const std::string datei = Shell(kDaten + "/ec2_beispiel.lmx");
-  const std::vector<std::string> aufrufe = {
-      "read " + datei,           "show " + datei,       "generate --dry-run " + datei,
-      std::string("--help"),     std::string("read --help"), "export --format json " + datei};
+  const std::vector<std::string> aufrufe = {"read " + datei,
+                                            "show " + datei,
+                                            "generate --dry-run " + datei,
+                                            std::string("--help"),
+                                            std::string("read --help"),
+                                            "export --format json " + datei};
   for (const std::string& argumente : aufrufe) {
     SCOPED_TRACE(argumente);
-    const auto lauf =
-        testhilfe::Starte("/bin/sh", "-c " + Shell(Shell(kProgramm) + " " + argumente +
-                                                   " 2>&1 >/dev/full; echo $?"));
+    const auto lauf = testhilfe::Starte(
+        "/bin/sh", "-c " + Shell(Shell(kProgramm) + " " + argumente + " 2>&1 >/dev/full; echo $?"));
     EXPECT_NE(lauf.aus, "0\n");
     EXPECT_EQ(lauf.aus.substr(lauf.aus.size() - 2), "7\n") << lauf.aus;
     EXPECT_NE(lauf.aus.find("Die Ausgabe k"), std::string::npos) << lauf.aus;
@@ -159,7 +164,8 @@ TEST(FeindlicheEingabe, DateinamenNachDoppelstrich) {
                 LeseDateiText(kDaten + "/ec2_beispiel_erzeugt.lmx"));
     }
   }
-  for (const std::string befehl : {"generate ''", "export --format csv ''", "report -o x.html ''"}) {
+  for (const std::string befehl :
+       {"generate ''", "export --format csv ''", "report -o x.html ''"}) {
     SCOPED_TRACE(befehl);
     const auto lauf = Lastmix(befehl);
     EXPECT_EQ(lauf.status, 2);
@@ -199,7 +205,9 @@ TEST(FeindlicheEingabe, BerichtNurInEineGewoehnlicheDatei) {
 // A path that is no valid UTF-8 stays valid UTF-8 in the report: each stray byte as "\xHH".
 TEST(FeindlicheEingabe, PfadOhneUtf8ImBericht) {
   testhilfe::TempOrdner ordner;
-  const std::string pfad = ordner.Datei("b\xFC" "ro.lmx");
+  const std::string pfad = ordner.Datei(
+      "b\xFC"
+      "ro.lmx");
   testhilfe::SchreibeDatei(pfad, LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
   const std::string bericht = ordner.Datei("bericht.html");
   ASSERT_EQ(Lastmix("report " + Shell(pfad) + " -o " + Shell(bericht)).status, 0);
@@ -235,7 +243,8 @@ TEST(FeindlicheEingabe, ZuWenigSpeicher) {
   for (int i = 0; i < 8 * 1024 * 1024; ++i) text += " 0";
   testhilfe::SchreibeDatei(gross, text);
   const auto lauf = testhilfe::Starte(
-      "/bin/sh", "-c " + Shell("ulimit -v 24000; exec " + Shell(kProgramm) + " read " + Shell(gross)));
+      "/bin/sh",
+      "-c " + Shell("ulimit -v 24000; exec " + Shell(kProgramm) + " read " + Shell(gross)));
   EXPECT_EQ(lauf.status, 70);
   EXPECT_EQ(lauf.fehler, "lastmix: Nicht genug Arbeitsspeicher; der Befehl wurde abgebrochen.\n");
 #endif
