@@ -1,6 +1,7 @@
 // The data-file reader on any bytes. Checked for every input:
-//  - reading touches nothing beyond the counts it read (a store filled with marker values keeps
-//    them everywhere else), and a refused file leaves the store exactly as it was;
+//  - reading a whole file touches nothing beyond the counts it read (a store filled with marker
+//    values keeps them everywhere else), a file that ends early leaves nothing of the markers
+//    (it is read into an empty store), and a refused file leaves the store exactly as it was;
 //  - a file that is read and written again reads back to the same store and the same text.
 #include <cstdio>
 #include <memory>
@@ -171,8 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       }
       Pruefe(zaehler, "refused file changed the store");
       PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{});
-    } else {
+    } else if (inhalt.vollstaendig) {
       PruefeUnberuehrt(*d, Markiert(), inhalt);
+    } else {
+      PruefeUnberuehrt(*d, *leer, inhalt);
     }
   }
 

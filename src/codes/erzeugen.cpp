@@ -9,6 +9,7 @@ CErzeugenUndUebernehmen ErzeugeUndUebernehme(CKombiDaten& d, const CNormRegeln& 
   if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) return ergebnis;
   UebernehmeGezeigteFaktoren(d, regeln, s);
   ergebnis.erzeugung = ErzeugeSystem(d, regeln, s);
+  if (ergebnis.erzeugung.schrankeErreicht) return ergebnis;
   ergebnis.uebernahme = UebernehmeGespeicherteKollektive(d, regeln, s);
   return ergebnis;
 }

@@ -10,11 +10,13 @@
 #include "store/kombi_daten.h"
 
 struct CErzeugenUndUebernehmen {
-  CErzeugung erzeugung;             // hindernis set: nothing was generated or taken over
+  // hindernis set or schrankeErreicht: nothing was generated or taken over.
+  CErzeugung erzeugung;
   CKollektivUebernahme uebernahme;  // the take-over of the generated list
   // Collectives were generated and taken over: OK would save them.
   bool Erzeugt() const {
-    return erzeugung.hindernis == CErzeugungsHindernis::Keines && uebernahme.Uebernommen();
+    return erzeugung.hindernis == CErzeugungsHindernis::Keines && !erzeugung.schrankeErreicht &&
+           uebernahme.Uebernommen();
   }
 };
 

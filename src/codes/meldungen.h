@@ -40,6 +40,12 @@ inline std::string MeldungGruppeZuGross() {
   return "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !";
 }
 
+inline std::string MeldungAbgebrochen() {
+  return Cp1252(
+      "Zu viele Kombinationen zu prüfen, fast alle wiederholen andere, ABBRUCH !\n"
+      "Die Lastkollektive bleiben unverändert.");
+}
+
 // The message for what stands in the way of generation; empty for none.
 inline std::string MeldungHindernis(CErzeugungsHindernis hindernis) {
   switch (hindernis) {
@@ -47,6 +53,8 @@ inline std::string MeldungHindernis(CErzeugungsHindernis hindernis) {
       return "Sie haben keine Einwirkungsnummern vergeben";
     case CErzeugungsHindernis::Einwirkung1OhneLastfall:
       return Cp1252("Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet");
+    case CErzeugungsHindernis::GruppeZuGross:
+      return MeldungGruppeZuGross();
     case CErzeugungsHindernis::KeinNachweis:
       return "Kein Nachweis angekreuzt.";
     case CErzeugungsHindernis::Keines:

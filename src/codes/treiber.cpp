@@ -1,6 +1,7 @@
 #include "codes/treiber.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "codes/tabellen.h"
@@ -49,6 +50,7 @@ CErzeugungsHindernis PruefeErzeugung(const CKombiDaten& d, const CNormRegeln& re
   for (int k = 0; k < kNachweisArten; ++k) {
     if (!regeln.labels[static_cast<size_t>(k)].empty() && d.m_Nachweis[s][k] > 0) angekreuzt = true;
   }
+  if (GruppeZuGross(d, s)) return CErzeugungsHindernis::GruppeZuGross;
   if (!angekreuzt) return CErzeugungsHindernis::KeinNachweis;
   return CErzeugungsHindernis::Keines;
 }
@@ -113,12 +115,27 @@ std::vector<int> LastfaelleOhneErzeugendeEinwirkung(const CKombiDaten& d, int s)
   return ohne;
 }
 
-CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s) {
+CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s,
+                         const CErzeugungsLauf::CSchranke& schranke) {
   CErzeugung ergebnis;
   ergebnis.hindernis = PruefeErzeugung(d, regeln, s);
   if (ergebnis.hindernis != CErzeugungsHindernis::Keines) return ergebnis;
+  // The run writes the list as it goes; an aborted run puts the old one back.
+  const int vorher = std::clamp(d.m_NKombe[s], 0, kMaxKombi);
+  std::vector<std::string> texte(d.m_KolText[s], d.m_KolText[s] + vorher);
+  std::vector<std::string> labels(d.m_KolNachw[s], d.m_KolNachw[s] + vorher);
   CErzeugungsLauf lauf(d, s);
+  lauf.SetzeSchranke(schranke);
   regeln.treiber(lauf, regeln);
+  if (lauf.Abgebrochen()) {
+    for (int n = 0; n < vorher; ++n) {
+      d.m_KolText[s][n] = std::move(texte[static_cast<size_t>(n)]);
+      d.m_KolNachw[s][n] = std::move(labels[static_cast<size_t>(n)]);
+    }
+    ergebnis.schrankeErreicht = true;
+    ergebnis.anzahl = d.m_NKombe[s];
+    return ergebnis;
+  }
   lauf.Abschliessen();
   ergebnis.anzahl = lauf.Anzahl();
   ergebnis.grenzeErreicht = lauf.GrenzeErreicht();

@@ -13,6 +13,7 @@ enum class CErzeugungsHindernis {
   Keines,
   KeineEinwirkungen,        // the system has no actions
   Einwirkung1OhneLastfall,  // no load case belongs to action 1, the permanent action
+  GruppeZuGross,            // a variable action has more variants than a group may have (512)
   KeinNachweis,             // no verification of the code is ticked
 };
 
@@ -25,6 +26,9 @@ struct CErzeugung {
   // When it did: the ticked verification kinds it cut short, and those it never reached.
   std::vector<int> abgebrochen;
   std::vector<int> nichtErzeugt;
+  // The run reached its bound (CErzeugungsLauf::Abgebrochen) before the list's limit: the list
+  // is left as it was before the call.
+  bool schrankeErreicht = false;
 };
 
 // The load cases 1..n of system s that no stored collective names with a factor other than 0,
@@ -36,8 +40,10 @@ std::vector<int> LastfaelleOhneKombination(const CKombiDaten& d, int s);
 std::vector<int> LastfaelleOhneErzeugendeEinwirkung(const CKombiDaten& d, int s);
 
 // Replaces the list of system s by the collectives the code's rules give for its factors and
-// flags. Nothing changes when something stands in the way.
-CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s);
+// flags. Nothing changes when something stands in the way, or when the run is aborted at its
+// bound. schranke: the run's bound (tests may lower it).
+CErzeugung ErzeugeSystem(CKombiDaten& d, const CNormRegeln& regeln, int s,
+                         const CErzeugungsLauf::CSchranke& schranke = {});
 
 // The request of verification kind art (0..5) for actions 1..n: the code's label and factor choice
 // for the kind; the accidental load case ausserg counts only for the accidental kind (1).

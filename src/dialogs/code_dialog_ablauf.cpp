@@ -49,6 +49,11 @@ int ErzeugeKollektive(CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& fak
   }
   if (!UebernehmeFaktorZellen(d, regeln, faktoren, sys)) return 0;
   const CErzeugung erzeugung = ErzeugeSystem(d, regeln, sys);
+  if (erzeugung.schrankeErreicht) {
+    // The grid keeps the rows it showed, as the store keeps its list.
+    plattform::Meldung(MeldungAbgebrochen());
+    return 0;
+  }
   if (erzeugung.grenzeErreicht) plattform::Meldung(MeldungGrenze(regeln, erzeugung));
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);
   if (!UebernehmeZeilen(d, regeln, kollektive, sys)) return 0;

@@ -12,6 +12,10 @@ CErzeugungsLauf::CErzeugungsLauf(CKombiDaten& daten, int s)
 
 bool CErzeugungsLauf::IstNeu(CFaktorListe lesung, const std::string& label) {
   if (Beendet()) return false;
+  if (++m_kandidaten > m_schranke.kandidaten || m_stand.Vergleiche() > m_schranke.vergleiche) {
+    m_abgebrochen = true;
+    return false;
+  }
   if (m_stand.SucheGleiche(lesung, label) >= 0) return false;
   if (m_anzahl >= kMaxKombi) {
     // The list is full: the run ends here.

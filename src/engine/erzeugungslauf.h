@@ -3,6 +3,7 @@
 // by the call that generates; nothing of it is ever saved or shown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,23 @@ class CErzeugungsLauf {
   int Anzahl() const { return m_anzahl; }
   // Set once a new collective found the list full; the run stores nothing after that.
   bool GrenzeErreicht() const { return m_stand.grenzeErreicht; }
-  bool Beendet() const { return !m_gueltig || m_stand.grenzeErreicht; }
+  // Set once the run has examined more candidates, or compared more pairs of readings, than its
+  // bound allows without reaching the limit of the list: then nearly every candidate repeats a
+  // stored one, and the walk could go on for hours. The run stores nothing after that, and what
+  // it stored is no complete list.
+  bool Abgebrochen() const { return m_abgebrochen; }
+  bool Beendet() const { return !m_gueltig || m_stand.grenzeErreicht || m_abgebrochen; }
+
+  // The bound of a run, far above what any project that reaches its list's limit or ends on its
+  // own needs (a few hundred thousand of each), and low enough to end the run within about a
+  // second.
+  struct CSchranke {
+    std::uint64_t kandidaten = 4'000'000;    // collectives whose reading was formed
+    std::uint64_t vergleiche = 100'000'000;  // stored entries compared with such a reading
+  };
+  void SetzeSchranke(const CSchranke& schranke) { m_schranke = schranke; }
+  std::uint64_t Kandidaten() const { return m_kandidaten; }
+  std::uint64_t Vergleiche() const { return m_stand.Vergleiche(); }
 
   // Appends the collective unless it repeats one stored in this run (equal label, every load
   // case within 0.01) or the run has ended. Returns whether it was stored.
@@ -67,4 +84,7 @@ class CErzeugungsLauf {
   CLkLauf m_stand;
   std::vector<CAnfrage> m_anfragen;
   int m_anzahlBeiAnfrage = 0;
+  CSchranke m_schranke;
+  std::uint64_t m_kandidaten = 0;
+  bool m_abgebrochen = false;
 };

@@ -24,6 +24,7 @@ void CLkLauf::Beginne() {
   std::fill(m_kopfExakt.begin(), m_kopfExakt.end(), -1);
   std::fill(m_kopfLf.begin(), m_kopfLf.end(), -1);
   m_undeutlich.clear();
+  m_vergleiche = 0;
   grenzeErreicht = false;
 }
 
@@ -31,12 +32,14 @@ int CLkLauf::SucheGleiche(CFaktorListe lesung, const std::string& label) const {
   if (m_eintraege.empty()) return -1;
   const std::uint64_t lh = LabelHash(label);
   auto passt = [&](int i) {
+    ++m_vergleiche;
     const CEintrag& e = m_eintraege[i];
     return e.label == label && GleicheWirkung(Lesung(e), lesung);
   };
   const std::uint64_t exakt = HashExakt(lesung, lh);
   for (int i = m_kopfExakt[Fach(exakt, m_kopfExakt.size())]; i >= 0;
        i = m_eintraege[i].naechsterExakt) {
+    ++m_vergleiche;
     const CEintrag& e = m_eintraege[i];
     if (e.exakt == exakt && e.label == label && Gleich(Lesung(e), lesung)) return i;
   }
@@ -51,6 +54,7 @@ int CLkLauf::SucheGleiche(CFaktorListe lesung, const std::string& label) const {
   // same load cases; an entry with small factors may match in any case.
   const std::uint64_t lf = HashLastfaelle(lesung, lh);
   for (int i = m_kopfLf[Fach(lf, m_kopfLf.size())]; i >= 0; i = m_eintraege[i].naechsterLf) {
+    ++m_vergleiche;
     if (m_eintraege[i].lastfaelle == lf && passt(i)) return i;
   }
   for (int i : m_undeutlich) {

@@ -22,6 +22,8 @@ class CLkLauf {
   void Merke(CFaktorListe lesung, const std::string& label);
 
   int Anzahl() const { return static_cast<int>(m_eintraege.size()); }
+  // How many stored entries SucheGleiche has compared a reading with since Beginne.
+  std::uint64_t Vergleiche() const { return m_vergleiche; }
 
   // Set when the run would have stored a collective beyond the list's limit; the run ends there.
   bool grenzeErreicht = false;
@@ -51,4 +53,5 @@ class CLkLauf {
   std::vector<int> m_kopfExakt;
   std::vector<int> m_kopfLf;
   std::vector<int> m_undeutlich;
+  mutable std::uint64_t m_vergleiche = 0;
 };

@@ -6,6 +6,7 @@
 #include "host/projekt_datei.h"
 #include "host/speicher.h"
 #include "platform/dialog.h"
+#include "platform/meldung.h"
 
 CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   using Status = CCodeDialogAusgang::Status;
@@ -13,12 +14,20 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
   if (pfad == nullptr) return ausgang;
   Anwendung();
   WaehleProjekt(pfad);
+  // Locked from reading to the rename of the save.
+  CProjektBearbeitung bearbeitung;
+  if (!bearbeitung.Beginne(pfad)) {
+    plattform::Meldung(MeldungBelegt(pfad));
+    ausgang.status = Status::Belegt;
+    return ausgang;
+  }
   CKombiDaten& daten = Speicher();
   CDateiInhalt inhalt;
   switch (LeseProjektDatei(daten, pfad, inhalt)) {
     case CLeseStatus::KeineDatei:
       return ausgang;
     case CLeseStatus::Abgelehnt:
+    case CLeseStatus::Lesefehler:
       ausgang.status = Status::Abgelehnt;
       return ausgang;
     case CLeseStatus::Gelesen:
@@ -30,8 +39,16 @@ CCodeDialogAusgang FuehreCodeDialogExport(const char* pfad) {
     ausgang.status = Status::NormUnbekannt;
     return ausgang;
   }
+  // Before the dialog, whose OK saves over the file.
+  if (!inhalt.vollstaendig) plattform::Meldung(MeldungUnvollstaendigVorDemDialog(pfad));
   if (FuehreNormDialog(daten, *norm, 0) != plattform::kIdOk) {
     ausgang.status = Status::NichtBestaetigt;
+    return ausgang;
+  }
+  if (bearbeitung.Geaendert() &&
+      plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) != plattform::Antwort::Ja) {
+    ausgang.status = Status::NichtUeberschrieben;
+    ausgang.ergebnis = ausgang.gelesen;
     return ausgang;
   }
   const int geschrieben = SpeichereProjektDatei(daten, pfad);

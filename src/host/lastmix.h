@@ -60,9 +60,11 @@ LASTMIX_API int LeseLastmixDaten(int* pNorm, char* puffer, int* pZeilenLaenge, i
  * data, when no dialog can be shown, or for a null pointer.
  *
  * For every export: a path that is empty, a folder, not a plain file, or in a missing folder is
- * read as no file and cannot be written. Saving writes "<pfad>.neu" in the same folder and renames
- * it over the old file, so a failed save never destroys it. doc/host-interface.md lists what each
- * argument may be.
+ * read as no file and cannot be written. Saving writes a temporary file of its own
+ * ("<pfad>.neu-" and eight random characters) in the same folder and renames it over the old
+ * file, so a failed save never destroys it; the dialog exports lock the file from reading to that
+ * rename, and ask before overwriting a file that another program changed meanwhile. No exception
+ * leaves an export. doc/host-interface.md lists what each argument may be.
  */
 LASTMIX_API int Lastmix(int nurPruefen, int nLf, int* pNorm, const char* pfad);
 

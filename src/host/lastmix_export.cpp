@@ -16,18 +16,27 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
     return -1;
   }
   WaehleProjekt(pfad);
+  // Only a call that may save takes the lock: from reading to the rename of its save.
+  CProjektBearbeitung bearbeitung;
+  if (nurPruefen == 0 && !bearbeitung.Beginne(pfad)) {
+    plattform::Meldung(MeldungBelegt(pfad));
+    return -1;
+  }
   CKombiDaten& daten = Speicher();
   int n = 0;
   CDateiInhalt inhalt;
   const CLeseStatus status = LeseProjektDatei(daten, pfad, inhalt);
   switch (status) {
     case CLeseStatus::Abgelehnt:
+    case CLeseStatus::Lesefehler:
       // Never open the dialog on a file that could not be read: OK would overwrite it.
       return -1;
     case CLeseStatus::KeineDatei:
       break;
     case CLeseStatus::Gelesen: {
       n = inhalt.summe;
+      // Before anything can be saved over it.
+      if (!inhalt.vollstaendig) plattform::Meldung(MeldungUnvollstaendigVorDemDialog(pfad));
       bool verworfen = false;
       if (daten.m_Norm != *pNorm) {
         plattform::Antwort antwort = plattform::Meldung(
@@ -66,6 +75,11 @@ int FuehreLastmixExport(int nurPruefen, int nLf, int* pNorm, const char* pfad) {
   if (dialog.DoModal() == -1) return -1;  // no dialog could be shown: nothing happens
   switch (dialog.m_nErgebnis) {
     case 1:
+      if (bearbeitung.Geaendert() &&
+          plattform::Meldung(FrageGeaendert(), plattform::Knoepfe::JaNein) !=
+              plattform::Antwort::Ja) {
+        return -1;  // the other program's file stays
+      }
       return SpeichereProjektDatei(daten, pfad);
     case 0:
       return n;

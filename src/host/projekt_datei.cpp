@@ -16,6 +16,12 @@ CLeseStatus LeseProjektDatei(CKombiDaten& daten, const char* pfad, CDateiInhalt&
   if (f == nullptr) return CLeseStatus::KeineDatei;
   inhalt = LeseDatei(daten, f);
   std::fclose(f);
+  if (inhalt.lesefehler) {
+    plattform::Meldung(Cp1252("Die Datei \"") + pfad +
+                       Cp1252("\" kann nicht gelesen werden: Beim Lesen ist ein Fehler "
+                              "aufgetreten."));
+    return CLeseStatus::Lesefehler;
+  }
   if (inhalt.summe < 0) {
     plattform::Meldung(Cp1252("Die Datei \"") + pfad +
                        Cp1252("\" enthält keine gültigen Lastmix-Daten und wurde nicht gelesen."));
@@ -55,8 +61,41 @@ bool LoescheProjektDatei(const char* pfad, bool gelesen) {
   return true;
 }
 
+std::string MeldungUnvollstaendig(const char* pfad) {
+  return Cp1252("Achtung: Die Datei \"") + pfad +
+         Cp1252(
+             "\" ist unvollständig, sie endet vorzeitig. Gelesen wurde, was sie enthält; "
+             "alles Weitere fehlt.");
+}
+
+std::string MeldungUnvollstaendigVorDemDialog(const char* pfad) {
+  return MeldungUnvollstaendig(pfad) + "\nSpeichern ersetzt die Datei durch diesen Stand.";
+}
+
 int SpeichereProjektDatei(CKombiDaten& daten, const char* pfad) {
   int summe = 0;
   const std::string text = DateiText(daten, summe);
   return plattform::SchreibeDateiSicher(pfad, text) ? summe : -1;
+}
+
+bool CProjektBearbeitung::Beginne(const char* pfad) {
+  m_pfad = pfad;
+  if (m_sperre.Sperre(pfad) == plattform::CDateiSperre::Ergebnis::Belegt) return false;
+  m_stand = plattform::DateiStand(pfad);
+  return true;
+}
+
+bool CProjektBearbeitung::Geaendert() const {
+  return !(plattform::DateiStand(m_pfad.c_str()) == m_stand);
+}
+
+std::string MeldungBelegt(const char* pfad) {
+  return Cp1252("Die Datei \"") + pfad +
+         Cp1252(
+             "\" wird gerade von einem anderen Programm bearbeitet. Sie bleibt unverändert; "
+             "bitte später noch einmal versuchen.");
+}
+
+std::string FrageGeaendert() {
+  return Cp1252("Die Datei wurde inzwischen von einem anderen Programm geändert. Überschreiben?");
 }

@@ -37,3 +37,8 @@ void WaehleProjekt(const char* pfad) {
   if (!letzter.empty() && letzter != schluessel) LeereSpeicher();
   letzter = schluessel;
 }
+
+void VergissProjekt() {
+  LetzterPfad().clear();
+  LeereSpeicher();
+}

@@ -11,3 +11,6 @@ void LeereSpeicher();
 // The project of an export call. The store keeps what earlier calls for the same data file left;
 // a call for another file empties it first, so that one project's data never reach another.
 void WaehleProjekt(const char* pfad);
+
+// Empties the store and forgets the project: the next call starts as the first one did.
+void VergissProjekt();

@@ -15,8 +15,8 @@ long long ZeilenLaenge(const std::vector<const std::string*>& texte) {
 
 CUebergabe LeseUebergabe(CKombiDaten& daten, const char* pfad) {
   CUebergabe ergebnis;
-  CDateiInhalt inhalt;
-  ergebnis.status = LeseProjektDatei(daten, pfad, inhalt);
+  const CDateiInhalt& inhalt = ergebnis.inhalt;
+  ergebnis.status = LeseProjektDatei(daten, pfad, ergebnis.inhalt);
   if (ergebnis.status != CLeseStatus::Gelesen) return ergebnis;
   ergebnis.texte.reserve(static_cast<size_t>(inhalt.summe));
   for (int s = 0; s < kSysteme; ++s) {

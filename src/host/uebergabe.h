@@ -10,6 +10,7 @@
 
 struct CUebergabe {
   CLeseStatus status = CLeseStatus::KeineDatei;
+  CDateiInhalt inhalt;                    // what reading found
   std::vector<const std::string*> texte;  // point into the store
   long long zeilenLaenge = 0;             // smallest multiple of 10 above the longest text + 1
 };

@@ -1,17 +1,25 @@
 #include "platform/datei_schreiber.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
+#include "platform/datei_sperre.h"
+
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
-#include <io.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace plattform {
@@ -33,55 +41,25 @@ bool Scheitert(CSchreibSchritt schritt) {
   return true;
 }
 
-bool SchreibeInhalt(std::FILE* f, std::string_view inhalt) {
-  CSchreibFehler* fehler = AktiverFehler();
-  if (fehler != nullptr && fehler->schritt() == CSchreibSchritt::Schreiben &&
-      fehler->nachBytes() < static_cast<long long>(inhalt.size())) {
-    // The disk is full after these bytes.
-    const auto teil = static_cast<size_t>(fehler->nachBytes() < 0 ? 0 : fehler->nachBytes());
-    std::fwrite(inhalt.data(), 1, teil, f);
-    fehler->Ausloesen();
-    return false;
-  }
-  return std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size();
-}
-
-// Flushes the file's data to the disk, so that the rename never publishes a file whose contents
-// are still only in memory.
-bool AufDieDisk(std::FILE* f) {
-  if (std::fflush(f) != 0 || std::ferror(f)) return false;
-  if (Scheitert(CSchreibSchritt::Sichern)) return false;
+// A name for the temporary file that no other save picks: "<path>.neu-" and eight letters or
+// digits drawn at random. The file is created exclusively, so a name that exists (another
+// save's, or any other file) is never used; another is drawn instead.
+std::string ZufallsName(const fs::path& ziel) {
+  static std::atomic<std::uint64_t> zaehler{0};
+  static constexpr char kZeichen[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::random_device zufall;
 #if defined(_WIN32)
-  return _commit(_fileno(f)) == 0;
+  const std::uint64_t prozess = GetCurrentProcessId();
 #else
-  return fsync(fileno(f)) == 0;
+  const std::uint64_t prozess = static_cast<std::uint64_t>(getpid());
 #endif
-}
-
-// Makes the rename itself durable. A folder that cannot be synced is no failure of the save: the
-// new file is in place either way.
-void OrdnerAufDieDisk(const fs::path& ordner) {
-#if !defined(_WIN32)
-  const std::string name = ordner.empty() ? std::string(".") : ordner.string();
-  const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-#else
-  (void)ordner;
-#endif
-}
-
-bool Ersetze(const fs::path& neu, const fs::path& ziel) {
-  if (Scheitert(CSchreibSchritt::Ersetzen)) return false;
-#if defined(_WIN32)
-  return MoveFileExA(neu.string().c_str(), ziel.string().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  std::error_code fehler;
-  fs::rename(neu, ziel, fehler);
-  return !fehler;
-#endif
+  std::seed_seq saat{
+      static_cast<std::uint64_t>(zufall()), prozess, ++zaehler,
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::mt19937_64 erzeuger(saat);
+  std::string name = ziel.string() + ".neu-";
+  for (int i = 0; i < 8; ++i) name += kZeichen[erzeuger() % (sizeof kZeichen - 1)];
+  return name;
 }
 
 // The file that a save replaces: a symbolic link is followed, so that it stays a link.
@@ -94,6 +72,173 @@ fs::path Ziel(const char* pfad) {
   }
   return ziel;
 }
+
+// How many bytes of inhalt reach the file before the disk is full (a test's fault), or all.
+size_t Schreibbar(std::string_view inhalt, bool& voll) {
+  CSchreibFehler* fehler = AktiverFehler();
+  voll = fehler != nullptr && fehler->schritt() == CSchreibSchritt::Schreiben &&
+         fehler->nachBytes() < static_cast<long long>(inhalt.size());
+  if (!voll) return inhalt.size();
+  fehler->Ausloesen();
+  return static_cast<size_t>(fehler->nachBytes() < 0 ? 0 : fehler->nachBytes());
+}
+
+#if defined(_WIN32)
+
+// The temporary file, created exclusively; removed unless the save has renamed it.
+class CTempDatei {
+ public:
+  explicit CTempDatei(const fs::path& ziel) {
+    if (Scheitert(CSchreibSchritt::Anlegen)) return;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      std::string name = ZufallsName(ziel);
+      m_datei = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (m_datei != INVALID_HANDLE_VALUE) {
+        m_name = std::move(name);
+        return;
+      }
+      if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return;
+    }
+  }
+  ~CTempDatei() {
+    Schliesse();
+    if (!m_name.empty() && !m_umbenannt) DeleteFileA(m_name.c_str());
+  }
+  CTempDatei(const CTempDatei&) = delete;
+  CTempDatei& operator=(const CTempDatei&) = delete;
+
+  bool offen() const { return m_datei != INVALID_HANDLE_VALUE; }
+
+  // Text mode: each "\n" becomes "\r\n", as the data file is written on Windows.
+  bool Schreibe(std::string_view inhalt) {
+    std::string text;
+    text.reserve(inhalt.size() + inhalt.size() / 16);
+    for (char c : inhalt) {
+      if (c == '\n') text += '\r';
+      text += c;
+    }
+    bool voll = false;
+    const size_t n = Schreibbar(text, voll);
+    for (size_t geschrieben = 0; geschrieben < n;) {
+      const DWORD stueck = static_cast<DWORD>(std::min<size_t>(n - geschrieben, 1 << 30));
+      DWORD getan = 0;
+      if (!WriteFile(m_datei, text.data() + geschrieben, stueck, &getan, nullptr) || getan == 0) {
+        return false;
+      }
+      geschrieben += getan;
+    }
+    return !voll;
+  }
+  bool AufDieDisk() {
+    if (Scheitert(CSchreibSchritt::Sichern)) return false;
+    return FlushFileBuffers(m_datei) != 0;
+  }
+  // Windows keeps the permissions of the folder; there is no owner or mode to carry over.
+  void UebernimmRechte(const fs::path&) {}
+  bool Schliesse() {
+    if (!offen()) return true;
+    const bool gut = CloseHandle(m_datei) != 0;
+    m_datei = INVALID_HANDLE_VALUE;
+    return gut;
+  }
+  bool Ersetze(const fs::path& ziel) {
+    if (Scheitert(CSchreibSchritt::Ersetzen)) return false;
+    GibSperreVorDemErsetzenFrei(ziel.string().c_str());
+    m_umbenannt = MoveFileExA(m_name.c_str(), ziel.string().c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return m_umbenannt;
+  }
+
+ private:
+  HANDLE m_datei = INVALID_HANDLE_VALUE;
+  std::string m_name;
+  bool m_umbenannt = false;
+};
+
+void OrdnerAufDieDisk(const fs::path&) {}
+
+#else
+
+class CTempDatei {
+ public:
+  explicit CTempDatei(const fs::path& ziel) {
+    if (Scheitert(CSchreibSchritt::Anlegen)) return;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      std::string name = ZufallsName(ziel);
+      // Exclusive: never through a link, never into a file that exists. The mode of a new
+      // file is what the user's umask leaves of rw-rw-rw-, as for any file the user creates.
+      m_fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (m_fd >= 0) {
+        m_name = std::move(name);
+        return;
+      }
+      if (errno != EEXIST) return;
+    }
+  }
+  ~CTempDatei() {
+    Schliesse();
+    if (!m_name.empty() && !m_umbenannt) unlink(m_name.c_str());
+  }
+  CTempDatei(const CTempDatei&) = delete;
+  CTempDatei& operator=(const CTempDatei&) = delete;
+
+  bool offen() const { return m_fd >= 0; }
+
+  bool Schreibe(std::string_view inhalt) {
+    bool voll = false;
+    const size_t n = Schreibbar(inhalt, voll);
+    for (size_t geschrieben = 0; geschrieben < n;) {
+      const ssize_t getan = write(m_fd, inhalt.data() + geschrieben, n - geschrieben);
+      if (getan < 0 && errno == EINTR) continue;
+      if (getan <= 0) return false;
+      geschrieben += static_cast<size_t>(getan);
+    }
+    return !voll;
+  }
+  bool AufDieDisk() {
+    if (Scheitert(CSchreibSchritt::Sichern)) return false;
+    return fsync(m_fd) == 0;
+  }
+  // The old file's mode, and its owner and group as far as the process may give them (root may;
+  // a user may keep the group when a member of it): a shared project stays shared.
+  void UebernimmRechte(const fs::path& ziel) {
+    struct stat alt {};
+    if (stat(ziel.c_str(), &alt) != 0) return;
+    if (fchown(m_fd, alt.st_uid, alt.st_gid) != 0) {
+      [[maybe_unused]] const int nurGruppe = fchown(m_fd, static_cast<uid_t>(-1), alt.st_gid);
+    }
+    fchmod(m_fd, alt.st_mode & 07777);
+  }
+  bool Schliesse() {
+    if (!offen()) return true;
+    const bool gut = close(m_fd) == 0;
+    m_fd = -1;
+    return gut;
+  }
+  bool Ersetze(const fs::path& ziel) {
+    if (Scheitert(CSchreibSchritt::Ersetzen)) return false;
+    m_umbenannt = rename(m_name.c_str(), ziel.c_str()) == 0;
+    return m_umbenannt;
+  }
+
+ private:
+  int m_fd = -1;
+  std::string m_name;
+  bool m_umbenannt = false;
+};
+
+// Makes the rename itself durable. A folder that cannot be synced is no failure of the save: the
+// new file is in place either way.
+void OrdnerAufDieDisk(const fs::path& ordner) {
+  const std::string name = ordner.empty() ? std::string(".") : ordner.string();
+  const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+#endif
 
 }  // namespace
 
@@ -110,7 +255,8 @@ bool SchreibeDateiSicher(const char* pfad, std::string_view inhalt) {
   std::error_code fehler;
   const fs::file_status status = fs::status(ziel, fehler);
   const bool vorhanden = fs::exists(status);
-  // Only a data file is replaced: never a folder, a device or a pipe.
+  // Only a data file is replaced: never a folder, a device or a pipe (which is never opened, so
+  // it cannot block).
   if (vorhanden && !fs::is_regular_file(status)) return false;
   if (vorhanden) {
     // Replacing needs only the folder's permission; the file's own protection is kept by
@@ -120,30 +266,12 @@ bool SchreibeDateiSicher(const char* pfad, std::string_view inhalt) {
     std::fclose(probe);
   }
 
-  fs::path neu = ziel;
-  neu += ".neu";
-  // A temporary file that an interrupted save left behind is replaced; anything else of that
-  // name (a folder) is not touched, and the save fails.
-  if (fs::is_symlink(neu, fehler) || fs::is_regular_file(neu, fehler)) fs::remove(neu, fehler);
-#if defined(_WIN32)
-  const char* modus = "w";
-#else
-  const char* modus = "wx";  // never through a link or into a file that appeared meanwhile
-#endif
-  std::FILE* f =
-      Scheitert(CSchreibSchritt::Anlegen) ? nullptr : std::fopen(neu.string().c_str(), modus);
-  if (f == nullptr) return false;
-
-  bool gut = SchreibeInhalt(f, inhalt) && AufDieDisk(f);
-  if (std::fclose(f) != 0 || Scheitert(CSchreibSchritt::Schliessen)) gut = false;
-  if (gut && vorhanden) {
-    // The new file keeps the old one's permissions.
-    fs::permissions(neu, status.permissions(), fehler);
-  }
-  if (!gut || !Ersetze(neu, ziel)) {
-    fs::remove(neu, fehler);
-    return false;
-  }
+  CTempDatei neu(ziel);
+  if (!neu.offen()) return false;
+  if (vorhanden) neu.UebernimmRechte(ziel);
+  bool gut = neu.Schreibe(inhalt) && neu.AufDieDisk();
+  if (!neu.Schliesse() || Scheitert(CSchreibSchritt::Schliessen)) gut = false;
+  if (!gut || !neu.Ersetze(ziel)) return false;  // the temporary file goes with neu
   OrdnerAufDieDisk(ziel.parent_path());
   return true;
 }

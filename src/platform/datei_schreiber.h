@@ -1,6 +1,10 @@
 // Saving a file so that no failure ever destroys the previous one: the new contents go to a
-// temporary file in the same folder ("<path>.neu"), which is flushed to the disk and then renamed
-// over the old file in one step. Every save of the module goes through here.
+// temporary file of the save's own in the same folder ("<path>.neu-" and eight random letters or
+// digits, created exclusively), which is flushed to the disk and then renamed over the old file
+// in one step. Every save of the module and every file the command line writes goes through
+// here. The temporary file takes the old file's mode, and its owner and group where the process
+// may give them. The rename makes the path name a new file: a hard link to the old file keeps the
+// old contents under its other names.
 #pragma once
 
 #include <string_view>
@@ -9,7 +13,8 @@ namespace plattform {
 
 // Writes inhalt to the file at pfad (in text mode: on Windows each "\n" becomes "\r\n").
 // True when the file now holds inhalt. False when it could not be written: the file at pfad is
-// then byte for byte as before (or still missing), and no temporary file is left behind.
+// then byte for byte as before (or still missing), and the save's temporary file is removed (no
+// other file is ever removed or written).
 // Cannot be written: a null or empty path, a folder or anything else that is not a plain file
 // (a device, a pipe), a path in a folder that does not exist or
 // may not be written, and an existing file that may not be opened for writing (a write-protected

@@ -47,19 +47,32 @@ const char* TokenEnde(const char* p, const char* ende) {
   return p;
 }
 
-// The rest of the file from its current position, in one piece. Read in growing chunks until the
-// stream ends, so that a file of any size is read whole; a read error ends it like the end of the
-// file, as it ends getc. The first chunk takes a file of usual size (three systems of 1500
-// combinations fit) in one read: growing the buffer and copying it costs about a third of reading
-// a full system.
+// The rest of the file from its current position, in one piece. Read in chunks until the stream
+// ends, so that a file of any size is read whole. The first chunk takes a file of usual size
+// (three systems of 1500 combinations fit) in one read: growing the buffer and copying it costs
+// about a third of reading a full system.
+//
+// Reading stops early in two cases, each reported: a read error (the file is unreadable, not
+// shorter), and a token longer than kMaxTokenLaenge (the file is refused: no valid file holds
+// one, and a file without white space, such as a device image, would otherwise be staged whole).
 class CDateiPuffer {
  public:
   explicit CDateiPuffer(std::FILE* f) {
     size_t kapazitaet = kErsterBlock;
     m_daten = std::make_unique_for_overwrite<char[]>(kapazitaet);
     for (;;) {
-      m_laenge += std::fread(m_daten.get() + m_laenge, 1, kapazitaet - m_laenge, f);
-      if (m_laenge < kapazitaet) break;
+      // At most one token bound per read, so that no run of non-white bytes can pass the bound
+      // unseen within one chunk.
+      const size_t wunsch = std::min(kapazitaet - m_laenge, kMaxTokenLaenge);
+      const size_t gelesen = std::fread(m_daten.get() + m_laenge, 1, wunsch, f);
+      PruefeLauf(m_daten.get() + m_laenge, gelesen);
+      m_laenge += gelesen;
+      if (m_tokenZuLang) break;
+      if (gelesen < wunsch) {
+        m_lesefehler = std::ferror(f) != 0;
+        break;
+      }
+      if (m_laenge < kapazitaet) continue;
       auto groesser = std::make_unique_for_overwrite<char[]>(kapazitaet * 2);
       std::memcpy(groesser.get(), m_daten.get(), m_laenge);
       m_daten = std::move(groesser);
@@ -68,11 +81,34 @@ class CDateiPuffer {
   }
   const char* anfang() const { return m_daten.get(); }
   const char* ende() const { return m_daten.get() + m_laenge; }
+  bool lesefehler() const { return m_lesefehler; }
+  bool tokenZuLang() const { return m_tokenZuLang; }
 
  private:
+  // Follows the run of non-white bytes at the end of what has been read. A chunk is at most
+  // kMaxTokenLaenge bytes, so a run inside one chunk never exceeds the bound; only the run that
+  // continues from the previous chunk, and the one the chunk ends with, need counting.
+  void PruefeLauf(const char* p, size_t n) {
+    const char* ende = p + n;
+    const char* erstesLeer = p;
+    while (erstesLeer != ende && !IstLeerraum(*erstesLeer)) ++erstesLeer;
+    if (erstesLeer == ende) {
+      m_lauf += n;
+    } else {
+      if (m_lauf + static_cast<size_t>(erstesLeer - p) > kMaxTokenLaenge) m_tokenZuLang = true;
+      const char* letztesLeer = ende;
+      while (!IstLeerraum(*(letztesLeer - 1))) --letztesLeer;
+      m_lauf = static_cast<size_t>(ende - letztesLeer);
+    }
+    if (m_lauf > kMaxTokenLaenge) m_tokenZuLang = true;
+  }
+
   static constexpr size_t kErsterBlock = 256 * 1024;
   std::unique_ptr<char[]> m_daten;
   size_t m_laenge = 0;
+  size_t m_lauf = 0;  // non-white bytes at the end of the text so far
+  bool m_lesefehler = false;
+  bool m_tokenZuLang = false;
 };
 
 // Walks the file's text token by token. A missing token (the file ended) leaves the target
@@ -83,6 +119,8 @@ class CTokenLeser {
 
   bool abgelehnt() const { return m_abgelehnt; }
   void Ablehnen() { m_abgelehnt = true; }
+  // Whether a token was asked for after the last one: the file ended early.
+  bool zuEnde() const { return m_zuEnde; }
 
   void Ganzzahl(int& ziel) {
     std::string_view token;
@@ -103,7 +141,10 @@ class CTokenLeser {
   bool Naechstes(std::string_view& token) {
     if (m_abgelehnt) return false;
     while (m_p != m_ende && IstLeerraum(*m_p)) ++m_p;
-    if (m_p == m_ende) return false;
+    if (m_p == m_ende) {
+      m_zuEnde = true;
+      return false;
+    }
     const char* anfang = m_p;
     m_p = TokenEnde(m_p, m_ende);
     token = std::string_view(anfang, static_cast<size_t>(m_p - anfang));
@@ -113,6 +154,7 @@ class CTokenLeser {
   const char* m_p;
   const char* m_ende;
   bool m_abgelehnt = false;
+  bool m_zuEnde = false;
 };
 
 // What the file gives for one system. Every value starts as the store's, so that what the file
@@ -218,7 +260,8 @@ void Uebernimm(const CGelesen& g, CKombiDaten& d) {
     std::copy_n(b.nachweis, 7, d.m_Nachweis[s]);
     for (int k = 0; k < kBeiwertSlots; ++k) std::copy_n(b.beiwert[k], b.nEinw, d.m_Beiwert[k][s]);
     d.m_NKombe[s] = b.nKombe;
-    for (size_t i = 0; i < b.anzahlTexte; ++i) {
+    const size_t texte = std::min(b.anzahlTexte, 2 * static_cast<size_t>(b.nKombe));
+    for (size_t i = 0; i < texte; ++i) {
       std::string& ziel = i % 2 == 0 ? d.m_KolNachw[s][i / 2] : d.m_KolText[s][i / 2];
       ziel.assign(g.texte[b.ersterText + i]);
     }
@@ -257,14 +300,40 @@ CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f) {
     return inhalt;
   }
   const CDateiPuffer puffer(f);
-  CTokenLeser leser(puffer.anfang(), puffer.ende());
-  // On the heap: the parsed numbers of four systems are some 12 KiB.
-  auto gelesen = std::make_unique<CGelesen>();
-  if (!Parse(daten, leser, *gelesen)) {
+  if (puffer.lesefehler() || puffer.tokenZuLang()) {
+    inhalt.lesefehler = puffer.lesefehler();
     inhalt.summe = -1;
     return inhalt;
   }
-  Uebernimm(*gelesen, daten);
+  CTokenLeser leser(puffer.anfang(), puffer.ende());
+  // On the heap: the parsed numbers of four systems are some 12 KiB.
+  auto gelesen = std::make_unique<CGelesen>();
+  bool angenommen = Parse(daten, leser, *gelesen);
+  std::unique_ptr<CKombiDaten> leer;
+  if (leser.zuEnde()) {
+    // The file ended early: everything after its end is zero or empty, never a value that an
+    // earlier read left in the store.
+    inhalt.vollstaendig = false;
+    leer = std::make_unique<CKombiDaten>();
+    CTokenLeser neu(puffer.anfang(), puffer.ende());
+    gelesen = std::make_unique<CGelesen>();
+    angenommen = Parse(*leer, neu, *gelesen);
+    // A list cut short keeps its complete collectives only.
+    for (CSystemBlock& b : gelesen->system) {
+      if (b.koerper) b.nKombe = std::min(b.nKombe, static_cast<int>(b.anzahlTexte / 2));
+    }
+  }
+  if (!angenommen) {
+    inhalt = CDateiInhalt();
+    inhalt.summe = -1;
+    return inhalt;
+  }
+  if (leer) {
+    Uebernimm(*gelesen, *leer);
+    daten = std::move(*leer);
+  } else {
+    Uebernimm(*gelesen, daten);
+  }
   for (int s = 0; s < kSysteme; ++s) {
     if (!gelesen->system[s].koerper) continue;
     inhalt.koerper[s] = true;

@@ -1,21 +1,37 @@
 // The data file: whitespace-separated tokens in a fixed order (doc/file-format.md).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "store/kombi_daten.h"
 
+// The longest token the reader accepts: 1 MiB. The longest token of a real project, an expression
+// of 1500 terms that each name 40 load cases, is about 200 KB; a longer one only comes from a
+// file that is no data file (a device image, a file without white space), and is refused before
+// more of it is read.
+inline constexpr size_t kMaxTokenLaenge = 1024 * 1024;
+
 // What reading a file found: the sum of m_NKombe over the systems whose block body was read, and
-// which systems had a body; summe is -1 when the file was refused as a whole.
+// which systems had a body; summe is -1 when the file was refused as a whole or could not be
+// read.
 struct CDateiInhalt {
   int summe = 0;
   bool koerper[kSysteme] = {false, false, false, false};
+  // The file ended before the last value of its four blocks: what it holds was read into an
+  // empty store, and each list holds only its complete collectives (label and expression).
+  bool vollstaendig = true;
+  // Reading failed (an I/O error): summe is -1 and the store is as it was.
+  bool lesefehler = false;
 };
 
 // Reads the file into the store. A refused file (counts beyond the tables, negative counts, a
 // number token that is not a number, a control character such as NUL inside a label or an
-// expression) leaves the store exactly as it was.
+// expression, a token longer than kMaxTokenLaenge) and a file that could not be read leave the
+// store exactly as it was. A whole file is read on top of the store (what it does not carry, such
+// as the tables of a system without actions, keeps its value); a file that ends early is read on
+// top of an empty store, so that nothing of an earlier read remains.
 CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f);
 
 // The file's text for the store's current contents; summe receives the number of collectives

@@ -5,3 +5,12 @@
 #include <cstdio>
 
 std::FILE* OeffneZumLesen(const char* pfad);
+
+// Why OeffneZumLesen gave nullptr, for a message that says so.
+enum class CNichtLesbar {
+  Fehlt,                   // nothing exists at the path (or the path is empty)
+  KeineGewoehnlicheDatei,  // a folder, a pipe, a device, ...
+  KeinLeserecht,           // a plain file the user may not read
+  NichtZuOeffnen,          // a plain file that cannot be opened for another reason
+};
+CNichtLesbar WarumNichtLesbar(const char* pfad);

@@ -5,6 +5,7 @@
 // Texts are std::string holding Windows-1252 bytes.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -51,3 +52,10 @@ class CKombiDaten {
 
 // Valid system number?
 inline bool GueltigesSystem(int s) { return s >= 0 && s < kSysteme; }
+
+// The load cases of system s as every part of the module counts and shows them: the stored
+// count, but at most the 40 of the tables. (A system without actions may store a larger count,
+// which the file keeps as it is.)
+inline int LastfallAnzahl(const CKombiDaten& d, int s) {
+  return GueltigesSystem(s) ? std::clamp(d.m_NLf[s], 0, kMaxLf) : 0;
+}

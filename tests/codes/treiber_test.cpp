@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../engine/test_system.h"
 #include "codes/normen.h"
+#include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "store/zeichensatz.h"
 
@@ -258,6 +260,70 @@ TEST(Treiber, RunEndsAtTheLimit) {
   d->m_Nachweis[0][3] = d->m_Nachweis[0][6] = 0;
   EXPECT_FALSE(Erzeuge(*d).grenzeErreicht);
   EXPECT_EQ(d->m_NKombe[0], 5);
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<CKombiDaten> AusDatei(const std::string& name, int summe = 1) {
+  auto d = std::make_unique<CKombiDaten>();
+  std::FILE* f = std::fopen((std::string(LASTMIX_TEST_DATA) + "/" + name).c_str(), "r");
+  EXPECT_NE(f, nullptr);
+  if (f != nullptr) {
+    EXPECT_EQ(LeseDatei(*d, f).summe, summe);
+    std::fclose(f);
+  }
+  return d;
+}
+
+// Projects whose walk would not end for hours, each with an accidental action and the
+// verification that uses it: generating refuses them, and the list stays as it was.
+TEST(Treiber, KeineErzeugungOhneEnde) {
+  struct Fall {
+    const char* datei;
+    CErzeugungsHindernis hindernis;
+    bool schrankeErreicht;
+  };
+  const Fall faelle[] = {
+      // An additive action of 38 load cases with psi 1 = 0.01: 2^38 - 1 variants, all of them
+      // within 0.01 of the permanent collective.
+      {"gruppe_38_lastfaelle.lmx", CErzeugungsHindernis::GruppeZuGross, false},
+      // 38 additive actions of one load case, psi 1 = psi 2 = 0.01: every group passes, but each
+      // of the 38 * 2^37 candidates repeats the permanent collective within 0.01.
+      {"unscharf_38_einwirkungen.lmx", CErzeugungsHindernis::Keines, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    auto d = AusDatei(f.datei);
+    // A low bound: what the run returns at its bound, not how long it takes.
+    CErzeugungsLauf::CSchranke schranke;
+    schranke.kandidaten = 20000;
+    const CErzeugung e = ErzeugeSystem(*d, Regeln(CNorm::Ec2), 0, schranke);
+    EXPECT_EQ(e.hindernis, f.hindernis);
+    EXPECT_EQ(e.schrankeErreicht, f.schrankeErreicht);
+    EXPECT_FALSE(e.grenzeErreicht);
+    EXPECT_EQ(d->m_NKombe[0], 1);
+    EXPECT_EQ(d->m_KolText[0][0], "1.35*(1)");
+    EXPECT_EQ(d->m_KolNachw[0][0], "Ed,a");
+  }
+}
+
+// The bound on the pairs of readings compared ends a run just as well; a run of a real project
+// stays far below both.
+TEST(Treiber, SchrankeDerVergleiche) {
+  auto d = AusDatei("unscharf_38_einwirkungen.lmx");
+  CErzeugungsLauf::CSchranke schranke;
+  schranke.vergleiche = 1000;
+  EXPECT_TRUE(ErzeugeSystem(*d, Regeln(CNorm::Ec2), 0, schranke).schrankeErreicht);
+
+  auto beispiel = AusDatei("zwei_systeme.lmx", 4);
+  schranke = {};
+  schranke.kandidaten = 1000;
+  schranke.vergleiche = 1000;
+  const CErzeugung e = ErzeugeSystem(*beispiel, Regeln(CNorm::Ec2), 0, schranke);
+  EXPECT_FALSE(e.schrankeErreicht);
+  EXPECT_EQ(e.anzahl, 11);
 }
 
 }  // namespace

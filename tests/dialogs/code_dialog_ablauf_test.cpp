@@ -162,6 +162,14 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
          dd.m_LfEinw[0][0] = dd.m_LfEinw[0][1] = 0;
        },
        "Sie haben keine Einwirkungsnummern vergeben", CErzeugungsHindernis::KeineEinwirkungen},
+      // Action 2 additive with 10 load cases: 1023 variants, more than a group may have.
+      {"Gruppe zu groß",
+       [](CKombiDaten& dd) {
+         dd.m_NLf[0] = 12;
+         for (int j = 2; j < 12; ++j) dd.m_LfEinw[0][j] = 2;
+         dd.BildeLfListen(0);
+       },
+       "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !", CErzeugungsHindernis::GruppeZuGross},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -184,40 +192,46 @@ TEST_F(FaktorDialog, VerweigerteErzeugungAendertNichts) {
 
 // The limit's message names the ticked verifications that were cut short or not generated.
 TEST_F(FaktorDialog, HoechstensTausendfuenfhundertKollektive) {
+  // Actions 2 and 3 additive with 9 load cases each (511 variants, as many as a group may have)
+  // give more collectives than the list holds; with action 3 accidental of one load case, the
+  // first pass of the fundamental and accidental combinations fits and the second with gam G inf
+  // does not.
   struct Fall {
     const char* name;
-    int lastfaelle;  // of the additive action 2
+    int gruppe3;  // group of action 3
     std::vector<int> haken;
     const char* meldung;
   } faelle[] = {
       {"NurGrundkombinationen",
-       11,
+       1,
        {0},
        "mehr als 1500 Kombinationen !\n"
        "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)"},
       {"GebrauchstauglichkeitFehlt",
-       11,
+       1,
        {0, 2, 3},
        "mehr als 1500 Kombinationen !\n"
        "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)\n"
        "Nicht erzeugt: Gebrauchstauglichkeit (quasi-ständig), Gebrauchstauglichkeit (häufig)"},
-      // 1024 fundamental combinations fit; their second pass with gam G inf does not.
+      // The first pass fits; the second stops in the fundamental combinations and never reaches
+      // the accidental ones.
       {"ZweiterDurchgang",
-       10,
-       {0, 6},
+       11,
+       {0, 1, 6},
        "mehr als 1500 Kombinationen !\n"
-       "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n)"},
+       "Nicht vollständig erzeugt: Tragfähigkeitsnachweis (GK'n), "
+       "Tragfähigkeitsnachweis (außerg. Situation)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     skript.Leeren();
     d = std::make_unique<CKombiDaten>();
     SetUp();
-    // Action 2 additive with 11 load cases gives 2047 variants: more than the list holds.
-    d->m_NLf[0] = 2 + f.lastfaelle;
+    const int lfAktion3 = f.gruppe3 == 11 ? 1 : 9;
+    d->m_NLf[0] = 11 + lfAktion3;
     d->m_LfEinw[0][0] = d->m_LfEinw[0][1] = 1;
-    for (int j = 2; j < d->m_NLf[0]; ++j) d->m_LfEinw[0][j] = 2;
-    d->m_NEinw[0] = 2;
+    for (int j = 2; j < d->m_NLf[0]; ++j) d->m_LfEinw[0][j] = j < 11 ? 2 : 3;
+    d->m_Gruppe[0][2] = f.gruppe3;
     d->BildeLfListen(0);
     d->m_Nachweis[0][0] = 0;
     for (int k : f.haken) d->m_Nachweis[0][k] = 1;

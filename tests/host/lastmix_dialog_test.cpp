@@ -11,6 +11,7 @@
 #include "grid/kombi_grid.h"
 #include "host/lastmix.h"
 #include "host/speicher.h"
+#include "platform/datei_schreiber.h"
 #include "platform/script/skript_dialog.h"
 #include "resource.h"
 #include "store/datei.h"
@@ -473,6 +474,17 @@ TEST_F(LastmixDialog, GruppenpruefungBeiNeunUndZehnLastfaellen) {
   }
 }
 
+// The code dialog opened directly runs the same group check when it generates.
+TEST_F(LastmixDialog, GruppenpruefungImCodeDialog) {
+  Datei(testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/gruppe_38_lastfaelle.lmx"));
+  const std::string vorher = Datei();
+  EXPECT_EQ(OnLastmix1(CSkript().Klicke(IDC_EC2_ERZEUGEN).Klicke(kIdAbbrechen)), 0);
+  KeineSkriptFehler();
+  EXPECT_EQ(Meldungen(),
+            std::vector<std::string>{"Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !"});
+  EXPECT_EQ(Datei(), vorher);
+}
+
 TEST_F(LastmixDialog, AbbrechenNachDemErzeugenSpeichertImHauptdialogTrotzdem) {
   Datei(kEc2Datei);
   int norm = 2;
@@ -527,7 +539,7 @@ TEST_F(LastmixDialog, KlassifikationAusserhalbDerTabelleZeigtLeereZelle) {
 TEST_F(LastmixDialog, MisslungenesSpeichernLaesstDieAlteDatei) {
   Datei(kEc2Datei);
   // The new file cannot be created next to the old one.
-  std::filesystem::create_directory(m_pfad + ".neu");
+  plattform::CSchreibFehler fehler(plattform::CSchreibSchritt::Anlegen);
   int norm = 2;
   CSkript skript;
   skript.Klicke(IDC_KOMBINATIONEN).Haken(IDC_EC2_TRAG_GK, true).Klicke(IDC_EC2_ERZEUGEN);

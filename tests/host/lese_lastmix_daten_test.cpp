@@ -52,7 +52,8 @@ TEST_F(LeseLastmixDatenTest, ZeilenBreite) {
   struct Fall {
     size_t laenge;
     int breite;
-  } faelle[] = {{1, 20}, {9, 20}, {10, 20}, {18, 20}, {19, 30}, {25, 30}, {28, 30}, {29, 40}, {30, 40}};
+  } faelle[] = {{1, 20},  {9, 20},  {10, 20}, {18, 20}, {19, 30},
+                {25, 30}, {28, 30}, {29, 40}, {30, 40}};
   for (const auto& f : faelle) {
     std::string pfad = Datei(DateiMit({std::string(f.laenge, '1')}));
     std::vector<char> puffer(100);
@@ -148,16 +149,38 @@ TEST_F(LeseLastmixDatenTest, AbgelehnteDateiNenntDieDatei) {
   EXPECT_EQ(Speicher().m_NLf[0], 1);
 }
 
-TEST_F(LeseLastmixDatenTest, DerSpeicherBleibtZwischenAufrufen) {
-  // A later, shorter file keeps what the earlier one left where it carries nothing.
-  std::string pfad = Datei(DateiMit({"1.35*(1)", "1.35*(2)"}));
-  std::vector<char> puffer(100);
-  int norm = 0, breite = 0;
-  ASSERT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, pfad.c_str()), 2);
-  testhilfe::SchreibeDatei(pfad, " 3\n");
-  EXPECT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, pfad.c_str()), 2);
-  EXPECT_EQ(norm, 3);
-  EXPECT_STREQ(puffer.data() + 20, "1.35*(2)");
+// A file that ends early hands over what it holds, never what an earlier read of the same path
+// left: the second version is read on top of an empty store.
+TEST_F(LeseLastmixDatenTest, EineKurzeDateiBringtNichtsVomFruherenStand) {
+  const std::string ganz = DateiMit({"1.35*(1)", "1.35*(2)", "1.35*(3)"});
+  struct Fall {
+    const char* name;
+    std::string kurz;
+    int ergebnis;
+    int norm;
+  };
+  const Fall faelle[] = {
+      {"NurDieNorm", " 3\n", 0, 3},
+      // Cut inside the second expression's label: the first collective only.
+      {"ImZweitenKollektiv", ganz.substr(0, ganz.find("1.35*(2)") - 4), 1, 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string pfad = Datei(ganz);
+    std::vector<char> puffer(100);
+    int norm = 0, breite = 0;
+    ASSERT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, pfad.c_str()), 3);
+    testhilfe::SchreibeDatei(pfad, f.kurz);
+    std::fill(puffer.begin(), puffer.end(), 'X');
+    EXPECT_EQ(LeseLastmixDaten(&norm, puffer.data(), &breite, 100, pfad.c_str()), f.ergebnis);
+    EXPECT_EQ(norm, f.norm);
+    if (f.ergebnis > 0) {
+      EXPECT_STREQ(puffer.data(), "1.35*(1)");
+    }
+    EXPECT_EQ(puffer[breite * f.ergebnis], 'X');
+    // Handing over what a short file holds shows no message: the host may rely on it.
+    EXPECT_TRUE(m_skript.meldungen().empty());
+  }
 }
 
 }  // namespace

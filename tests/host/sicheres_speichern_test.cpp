@@ -2,10 +2,13 @@
 // of bytes, leaves the old file byte for byte as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/lastmix.h"
 #include "host/projekt_datei.h"
@@ -40,7 +43,13 @@ class SicheresSpeichern : public testing::Test {
     m_neu = DateiText(*m_projekt, summe);
     ASSERT_NE(m_neu, m_alt);
   }
-  bool NeuDa() const { return fs::exists(fs::symlink_status(m_pfad + ".neu")); }
+  // Whether a temporary file of a save is left in the folder.
+  bool NeuDa() const {
+    for (const auto& eintrag : fs::directory_iterator(m_ordner.pfad())) {
+      if (eintrag.path().filename().string().starts_with("projekt.lmx.neu-")) return true;
+    }
+    return false;
+  }
 
   testhilfe::TempOrdner m_ordner;
   std::string m_pfad = m_ordner.Datei("projekt.lmx");
@@ -119,28 +128,67 @@ TEST_F(SicheresSpeichern, DieExportsMeldenDenFehlerUeberIhrErgebnis) {
   EXPECT_EQ(LeseDateiText(m_pfad), LeseDateiText(kDaten + "/zwei_systeme.lmx"));
 }
 
-TEST_F(SicheresSpeichern, ResteUndHindernisseNebenDerDatei) {
-  SchreibeDatei(m_pfad, m_alt);
-  // A temporary file that an interrupted save left behind does not stand in the way.
-  SchreibeDatei(m_pfad + ".neu", "halb geschrieben");
-  EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), 12);
-  EXPECT_EQ(LeseDateiText(m_pfad), m_neu);
-  EXPECT_FALSE(NeuDa());
-
-  // Nor a link of that name, which is never written through.
+// The temporary file is the save's own: a file, link or folder named "<path>.neu" (or anything
+// else beside the project) belongs to the user and is neither removed nor written nor in the way.
+TEST_F(SicheresSpeichern, FremdeDateienNebenDerDateiBleiben) {
   const std::string fremd = m_ordner.Datei("fremd.txt");
   SchreibeDatei(fremd, "fremd");
-  fs::create_symlink(fremd, m_pfad + ".neu");
-  EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), 12);
-  EXPECT_EQ(LeseDateiText(fremd), "fremd");
-  EXPECT_FALSE(NeuDa());
+  struct Fall {
+    const char* name;
+    void (*lege)(const std::string& neu, const std::string& fremd);
+  };
+  const Fall faelle[] = {
+      {"Datei", [](const std::string& neu, const std::string&) { SchreibeDatei(neu, "meins"); }},
+      {"Link", [](const std::string& neu, const std::string& f) { fs::create_symlink(f, neu); }},
+      {"Ordner", [](const std::string& neu, const std::string&) { fs::create_directory(neu); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SchreibeDatei(m_pfad, m_alt);
+    const std::string neu = m_pfad + ".neu";
+    f.lege(neu, fremd);
+    EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), 12);
+    EXPECT_EQ(LeseDateiText(m_pfad), m_neu);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(neu)));
+    if (fs::is_regular_file(fs::symlink_status(neu))) {
+      EXPECT_EQ(LeseDateiText(neu), "meins");
+    }
+    EXPECT_EQ(LeseDateiText(fremd), "fremd");
+    EXPECT_FALSE(NeuDa());
+    fs::remove(neu);
+  }
+}
 
-  // A folder of that name is not ours to remove: the save fails.
+// Saves running at the same time in several processes: each temporary file is its own, so every
+// save that reports success has put its whole file in place, and none removes another's.
+TEST_F(SicheresSpeichern, GleichzeitigeSpeicherungenStoerenSichNicht) {
   SchreibeDatei(m_pfad, m_alt);
-  fs::create_directory(m_pfad + ".neu");
-  EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), -1);
-  EXPECT_EQ(LeseDateiText(m_pfad), m_alt);
-  EXPECT_TRUE(fs::is_directory(m_pfad + ".neu"));
+  constexpr int kProzesse = 4;
+  constexpr int kRunden = 40;
+  std::vector<pid_t> kinder;
+  for (int k = 0; k < kProzesse; ++k) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      const std::string inhalt = m_neu + std::string(static_cast<size_t>(k) * 1000, ' ');
+      int fehlschlaege = 0;
+      for (int r = 0; r < kRunden; ++r) {
+        if (!plattform::SchreibeDateiSicher(m_pfad.c_str(), inhalt)) ++fehlschlaege;
+      }
+      _exit(fehlschlaege);
+    }
+    kinder.push_back(kind);
+  }
+  for (pid_t kind : kinder) {
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
+  }
+  const std::string ende = LeseDateiText(m_pfad);
+  EXPECT_TRUE(ende.starts_with(m_neu) &&
+              ende.find_first_not_of(' ', m_neu.size()) == std::string::npos);
+  EXPECT_FALSE(NeuDa());
 }
 
 TEST_F(SicheresSpeichern, LinkBleibtLinkUndRechteBleiben) {
@@ -153,7 +201,39 @@ TEST_F(SicheresSpeichern, LinkBleibtLinkUndRechteBleiben) {
   EXPECT_EQ(LeseDateiText(echt), m_neu);
   EXPECT_EQ(fs::status(echt).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_FALSE(fs::exists(echt + ".neu"));
+  EXPECT_FALSE(NeuDa());
+}
+
+// A shared project keeps its owner, group and mode; a new file gets the mode the user's umask
+// gives any new file. A hard link is replaced: the other name keeps the old contents.
+TEST_F(SicheresSpeichern, BesitzerGruppeUndModusBleiben) {
+  const mode_t maske = umask(0);
+  umask(maske);
+  EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), 12);
+  struct stat neu {};
+  ASSERT_EQ(stat(m_pfad.c_str(), &neu), 0);
+  EXPECT_EQ(neu.st_mode & 07777, 0666 & ~maske);
+
+  SchreibeDatei(m_pfad, m_alt);
+  ASSERT_EQ(chmod(m_pfad.c_str(), 0664), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(m_pfad.c_str(), testhilfe::kGewoehnlicherNutzer, 65534), 0);
+  }
+  struct stat alt {};
+  ASSERT_EQ(stat(m_pfad.c_str(), &alt), 0);
+  const std::string verweis = m_ordner.Datei("verweis.lmx");
+  fs::create_hard_link(m_pfad, verweis);
+  EXPECT_EQ(SpeichereProjektDatei(*m_projekt, m_pfad.c_str()), 12);
+  struct stat danach {};
+  ASSERT_EQ(stat(m_pfad.c_str(), &danach), 0);
+  EXPECT_EQ(danach.st_mode & 07777, 0664u);
+  EXPECT_EQ(danach.st_uid, alt.st_uid);
+  EXPECT_EQ(danach.st_gid, alt.st_gid);
+  EXPECT_NE(danach.st_ino, alt.st_ino);
+  EXPECT_EQ(LeseDateiText(m_pfad), m_neu);
+  EXPECT_EQ(LeseDateiText(verweis), m_alt);
+  if (!root) GTEST_SKIP() << "owner and group checked only as root, which may give them away";
 }
 
 TEST_F(SicheresSpeichern, NurEineGewoehnlicheDateiWirdErsetzt) {

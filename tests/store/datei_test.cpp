@@ -337,21 +337,89 @@ INSTANTIATE_TEST_SUITE_P(
         AbgelehnteDatei{"DelImLabel", " 1\n 1 1 0\n" + kKoerper + " 1\n Ed,a\x7F 1.00*(1)\n"}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST(Datei, ZuKurzeDateiBehaeltWasFehlt) {
-  auto d = VollerSpeicher();
-  auto voll = VollerSpeicher();
-  // System 0 with one combination whose expression is missing; systems 1 to 3 are missing.
-  std::string text = " 1\n 1 1 1\n" + kKoerper + " 1\n Ed,a\n";
-  // Systems 1 to 3 keep their counts, so their bodies count as read with their previous contents.
-  EXPECT_EQ(Gelesen(*d, text), 1 + 3 + 4 + 5);
-  EXPECT_EQ(d->m_Norm, 1);
-  EXPECT_EQ(d->m_KolNachw[0][0], "Ed,a");
-  EXPECT_EQ(d->m_KolText[0][0], voll->m_KolText[0][0]);  // keeps its own previous text
-  EXPECT_EQ(d->m_KolNachw[0][1], voll->m_KolNachw[0][1]);
-  for (int s = 1; s < kSysteme; ++s) {
-    EXPECT_EQ(d->m_NLf[s], voll->m_NLf[s]);
-    EXPECT_EQ(d->m_NEinw[s], voll->m_NEinw[s]);
+// A file that ends early is read on top of an empty store: nothing of an earlier read remains,
+// and a list cut short keeps its complete collectives only.
+TEST(Datei, ZuKurzeDateiLiestAufEinenLeerenSpeicher) {
+  struct Fall {
+    const char* name;
+    std::string text;
+    int summe;
+  };
+  const Fall faelle[] = {
+      // System 0 with two combinations, the second without its expression; systems 1 to 3
+      // missing.
+      {"MitteImKollektiv", " 1\n 1 1 1\n" + kKoerper + " 2\n Ed,a 1.00*(1)\n Ed,a\n", 1},
+      {"NachDenZaehlern", " 1\n 1 1 1\n", 0},
+      {"NurDieNorm", " 3", 0},
+      {"Leer", "", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto d = VollerSpeicher();
+    std::FILE* datei = TextAlsDatei(f.text);
+    const CDateiInhalt inhalt = LeseDatei(*d, datei);
+    std::fclose(datei);
+    EXPECT_FALSE(inhalt.vollstaendig);
+    EXPECT_EQ(inhalt.summe, f.summe);
+    auto frisch = NeuerSpeicher();
+    EXPECT_EQ(Gelesen(*frisch, f.text), f.summe);
+    ErwarteGleicheDateiInhalte(*d, *frisch);
+    EXPECT_EQ(Geschrieben(*d), Geschrieben(*frisch));
+    // Nothing of the full store is left, not even in the tables the file does not reach.
+    EXPECT_EQ(d->m_KolText[0][1], "");
+    EXPECT_EQ(d->m_Gruppe[2][1], 0);
+    EXPECT_EQ(d->m_EinwLfText[3][0], "");
   }
+  // A whole file is complete.
+  auto d = NeuerSpeicher();
+  std::FILE* datei = TextAlsDatei(Geschrieben(*VollerSpeicher()));
+  EXPECT_TRUE(LeseDatei(*d, datei).vollstaendig);
+  std::fclose(datei);
+}
+
+// No token of a data file is longer than kMaxTokenLaenge; a longer one makes the file refused,
+// wherever it stands, and reading stops there instead of staging the rest of the file.
+TEST(Datei, EinZuLangesTokenWirdAbgelehnt) {
+  const std::string kopf = " 1\n 1 1 0\n" + kKoerper + " 1\n Ed,a ";
+  const std::string rest = "\n 0 0 0\n 0 0 0\n 0 0 0\n";
+  struct Fall {
+    const char* name;
+    std::string vorher;  // what stands before the long token
+    size_t laenge;
+    int summe;
+  };
+  const Fall faelle[] = {
+      {"GenauDieGrenze", kopf, kMaxTokenLaenge, 1},
+      {"EinByteZuviel", kopf, kMaxTokenLaenge + 1, -1},
+      // Across the first chunk of the reader (256 KiB) and its later ones.
+      {"UeberDieBlockgrenze", kopf + std::string(256 * 1024 - kopf.size() - 5, ' '),
+       kMaxTokenLaenge + 1, -1},
+      {"AmDateianfang", "", 3 * kMaxTokenLaenge, -1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto d = VollerSpeicher();
+    const std::string vorher = Geschrieben(*d);
+    EXPECT_EQ(Gelesen(*d, f.vorher + std::string(f.laenge, '7') + rest), f.summe);
+    if (f.summe < 0) {
+      EXPECT_EQ(Geschrieben(*d), vorher);
+    } else {
+      EXPECT_EQ(d->m_KolText[0][0].size(), f.laenge);
+    }
+  }
+}
+
+// A read that fails is no end of the file: the file is unreadable and the store stays.
+TEST(Datei, LesefehlerIstKeinDateiende) {
+  std::FILE* f = std::fopen("/proc/self/mem", "r");
+  if (f == nullptr) GTEST_SKIP() << "/proc/self/mem not available";
+  auto d = VollerSpeicher();
+  const std::string vorher = Geschrieben(*d);
+  const CDateiInhalt inhalt = LeseDatei(*d, f);
+  std::fclose(f);
+  EXPECT_TRUE(inhalt.lesefehler);
+  EXPECT_EQ(inhalt.summe, -1);
+  EXPECT_EQ(Geschrieben(*d), vorher);
 }
 
 TEST(Datei, JedesAndereByteGehoertZumToken) {

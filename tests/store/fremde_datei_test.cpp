@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& fall) { return std::string(fall.param.name); });
 
 // A real file read into a store of the same shape but other values, cut after every token: each
-// token up to the cut is taken, and every value after it keeps what the store held.
+// cut file reads exactly as into a fresh store (nothing of the other values remains), and only
+// the whole file counts as complete.
 TEST(FremdeDatei, AbgeschnittenNachJedemToken) {
   const std::string datei =
       testhilfe::LeseDateiText(std::string(LASTMIX_TEST_DATA) + "/zwei_systeme.lmx");
@@ -143,7 +144,6 @@ TEST(FremdeDatei, AbgeschnittenNachJedemToken) {
   ASSERT_EQ(Lies(*echt, datei), 4);
   ASSERT_EQ(Text(*echt), datei);  // the file is one the module wrote
 
-  // Same counts, so that both files have their tokens at the same places.
   auto anders = std::make_unique<CKombiDaten>(*echt);
   anders->m_Norm = 3;
   for (int s = 0; s < kSysteme; ++s) {
@@ -151,36 +151,31 @@ TEST(FremdeDatei, AbgeschnittenNachJedemToken) {
     for (int j = 0; j < kMaxLf; ++j) anders->m_LfEinw[s][j] += 7;
     for (int a = 0; a < kMaxEinw; ++a) {
       anders->m_Gruppe[s][a] += 1;
-      anders->m_GammaArt[s][a] += 2;
-      anders->m_PsiArt[s][a] += 3;
       for (int k = 0; k < kBeiwertSlots; ++k) anders->m_Beiwert[k][s][a] += 0.25;
     }
-    for (int k = 0; k < 7; ++k) anders->m_Nachweis[s][k] = 1 - anders->m_Nachweis[s][k];
-    for (int n = 0; n < anders->m_NKombe[s]; ++n) {
-      anders->m_KolNachw[s][n] = "Ed,perm";
-      anders->m_KolText[s][n] = "2.00*(" + std::to_string(n + 1) + ")";
-    }
+    for (int n = 0; n < anders->m_NKombe[s]; ++n) anders->m_KolText[s][n] = "2.00*(1)";
     anders->BildeLfListen(s);
   }
   const std::vector<std::string> echteTokens = Tokens(datei);
-  const std::vector<std::string> andereTokens = Tokens(Text(*anders));
-  ASSERT_EQ(echteTokens.size(), andereTokens.size());
-
   size_t ende = 0;  // the file up to the end of token k
   for (size_t k = 0; k <= echteTokens.size(); ++k) {
     SCOPED_TRACE(k);
     if (k > 0) ende = datei.find(echteTokens[k - 1], ende) + echteTokens[k - 1].size();
+    const std::string teil = datei.substr(0, ende);
     auto d = std::make_unique<CKombiDaten>(*anders);
-    EXPECT_EQ(Lies(*d, datei.substr(0, ende)), 4);
-    std::vector<std::string> erwartet(echteTokens.begin(), echteTokens.begin() + k);
-    erwartet.insert(erwartet.end(), andereTokens.begin() + k, andereTokens.end());
-    EXPECT_EQ(Tokens(Text(*d)), erwartet);
-    // The load-case texts are derived from the load cases as they stand after reading.
-    auto abgeleitet = std::make_unique<CKombiDaten>(*d);
+    std::FILE* f = TextAlsDatei(teil);
+    const CDateiInhalt inhalt = LeseDatei(*d, f);
+    std::fclose(f);
+    EXPECT_EQ(inhalt.vollstaendig, k == echteTokens.size());
+    auto frisch = std::make_unique<CKombiDaten>();
+    EXPECT_EQ(Lies(*frisch, teil), inhalt.summe);
+    EXPECT_EQ(Text(*d), Text(*frisch));
+    // The tables the file does not carry: a whole file leaves them, a cut one empties them.
+    if (inhalt.vollstaendig) continue;
     for (int s = 0; s < kSysteme; ++s) {
-      abgeleitet->BildeLfListen(s);
       for (int a = 0; a < kMaxEinw; ++a) {
-        EXPECT_EQ(d->m_EinwLfText[s][a], abgeleitet->m_EinwLfText[s][a]);
+        EXPECT_EQ(d->m_Gruppe[s][a], frisch->m_Gruppe[s][a]);
+        EXPECT_EQ(d->m_EinwLfText[s][a], frisch->m_EinwLfText[s][a]);
       }
     }
   }
@@ -193,7 +188,8 @@ TEST(FremdeDatei, FehlendeTexteVerschiebenDieGespeicherteDateiNicht) {
   const std::string kurz =
       " 1\n 1 1 1\n 1\n 0\n 0\n 0\n 1 0 0 0 0 0 0\n 1 1 1 1 1 1 1\n 3\n Ed,a 1.00*(1)\n Ed,a\n";
   auto d = std::make_unique<CKombiDaten>();
-  EXPECT_EQ(Lies(*d, kurz), 3);
+  EXPECT_EQ(Lies(*d, kurz), 1);  // the two collectives read whole
+  EXPECT_EQ(d->m_NKombe[0], 1);
   EXPECT_EQ(d->m_KolText[0][1], "");  // nothing to take: the fresh store's text stays
   int summe = -1;
   const std::string gespeichert = DateiText(*d, summe);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "platform/datei_schreiber.h"
+#include "platform/datei_sperre.h"
+#include "support/ohne_rechte.h"
 #include "support/prozess.h"
 #include "support/temp_datei.h"
 
@@ -70,6 +75,12 @@ TEST(BefehlGenerate, OhneErzeugungBleibtDieDateiUnberuehrt) {
       {"einwirkung1_ohne_lastfall.lmx", 5,
        "Sie haben der ständigen Einwirkung 1 keinen Lastfall zugeordnet\n"},
       {"norm_unbekannt.lmx", 4, ""},
+      // Projects whose walk would not end: refused by the group check, or stopped at the
+      // bound of the run, within seconds.
+      {"gruppe_38_lastfaelle.lmx", 5, "Mehr als 512 Kominationen in einer Gruppe, ABBRUCH !\n"},
+      {"unscharf_38_einwirkungen.lmx", 5,
+       "Zu viele Kombinationen zu prüfen, fast alle wiederholen andere, ABBRUCH ! Die "
+       "Lastkollektive bleiben unverändert.\n"},
   };
   // The dry run stops for the same reasons, with the same messages.
   for (const char* probelauf : {"", " --dry-run"}) {
@@ -121,11 +132,14 @@ TEST(BefehlGenerate, DateiFehltOderWirdAbgelehnt) {
 
 TEST(BefehlGenerate, NichtSchreibbareDatei) {
   Kopie kopie("ec2_beispiel.lmx");
-  // The new file cannot be created beside the old one.
-  std::filesystem::create_directory(kopie.pfad() + ".neu");
-  auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
-  EXPECT_EQ(lauf.status, 7);
-  EXPECT_NE(lauf.fehler.find("kann nicht geschrieben werden"), std::string::npos) << lauf.fehler;
+  // The new file cannot be created beside the old one: the folder is not the user's.
+  std::filesystem::permissions(kopie.pfad(), std::filesystem::perms::all);
+  auto aus = testhilfe::OhneRootRechte([&] {
+    auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+    return std::to_string(lauf.status) + " " + lauf.fehler;
+  });
+  if (!aus) GTEST_SKIP() << "root could not give up its rights for this case";
+  EXPECT_EQ(*aus, "7 lastmix: Die Datei \"" + kopie.pfad() + "\" kann nicht geschrieben werden.\n");
   EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
 }
 
@@ -144,6 +158,59 @@ TEST(BefehlGenerate, HilfeNenntGenerateUndShow) {
   EXPECT_NE(lauf.aus.find("generate DATEI"), std::string::npos);
   EXPECT_NE(lauf.aus.find("show DATEI"), std::string::npos);
   EXPECT_NE(lauf.aus.find("  5   generate: nichts erzeugt"), std::string::npos);
+}
+
+// Two generate runs on one file at the same time, again and again: each waits for the other's
+// lock, so both succeed and report it, and the file is always the one whole result.
+TEST(BefehlGenerate, GleichzeitigeLaeufeVerlierenNichts) {
+  Kopie kopie("ec2_beispiel.lmx");
+  const std::string lastmix = Shell(std::string(LASTMIX_BIN_DIR) + "/lastmix");
+  const std::string datei = Shell(kopie.pfad());
+  const std::string skript = "for i in 1 2 3 4 5 6 7 8 9 10; do " + lastmix + " generate " + datei +
+                             " 2>/dev/null & " + lastmix + " generate " + datei +
+                             " 2>/dev/null & wait $!; a=$?; wait; b=$?; echo \"$a $b\"; done";
+  auto lauf = testhilfe::Starte("/bin/sh", "-c " + Shell(skript));
+  EXPECT_EQ(lauf.status, 0);
+  std::string erwartet;
+  for (int i = 0; i < 10; ++i) erwartet += "0 0\n";
+  EXPECT_EQ(lauf.aus, erwartet);
+  EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel_erzeugt.lmx"));
+}
+
+// A run that finds the file locked waits; when the holder has saved another version and let
+// go, the run works on that version.
+TEST(BefehlGenerate, WartetUndArbeitetAufDemNeuenStand) {
+  Kopie kopie("din1045_drei_nachweise.lmx");
+  plattform::CDateiSperre halter;
+  ASSERT_EQ(halter.Sperre(kopie.pfad().c_str()), plattform::CDateiSperre::Ergebnis::Gesperrt);
+  std::thread anderer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    plattform::SchreibeDateiSicher(kopie.pfad().c_str(),
+                                   LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
+    halter.Freigeben();
+  });
+  auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+  anderer.join();
+  EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler, "lastmix generate: \"" + kopie.pfad() +
+                             "\": 11 Lastkollektive in System 0 erzeugt und gespeichert.\n");
+  EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel_erzeugt.lmx"));
+}
+
+// A lock held for longer than a run waits (5 seconds): the run gives up with its own status and
+// a message, and the file is not touched.
+TEST(BefehlGenerate, BelegteDateiBleibtUnberuehrt) {
+  Kopie kopie("ec2_beispiel.lmx");
+  plattform::CDateiSperre halter;
+  ASSERT_EQ(halter.Sperre(kopie.pfad().c_str()), plattform::CDateiSperre::Ergebnis::Gesperrt);
+  auto lauf = Lastmix("generate " + Shell(kopie.pfad()));
+  EXPECT_EQ(lauf.status, 9);
+  EXPECT_EQ(lauf.fehler, "lastmix generate: \"" + kopie.pfad() +
+                             "\" wird gerade von einem anderen Programm bearbeitet; sie bleibt "
+                             "unverändert.\n");
+  EXPECT_EQ(kopie.Inhalt(), LeseDateiText(kDaten + "/ec2_beispiel.lmx"));
+  // A dry run only reads, and takes no lock.
+  EXPECT_EQ(Lastmix("generate --dry-run " + Shell(kopie.pfad())).status, 0);
 }
 
 }  // namespace

@@ -44,30 +44,33 @@ int BefehlEdit(const std::vector<std::string>& argumente) {
   std::string pfad;
   int nLf = 0;
   int norm = 0;
-  bool lf = false, vorschrift = false, nurPruefen = false;
-  for (size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
-    const bool wert = i + 1 < argumente.size();
-    if (a == "--lf" && wert) {
-      lf = LeseZahl(argumente[++i], nLf);
+  bool lf = false, vorschrift = false, nurPruefen = false, mitDatei = false;
+  const std::vector<CArgument> liste = OhneTrenner(argumente);
+  for (size_t i = 0; i < liste.size(); ++i) {
+    const std::string& a = liste[i].text;
+    const bool option = !liste[i].nurName;
+    const bool wert = i + 1 < liste.size();
+    if (option && a == "--lf" && wert) {
+      lf = LeseZahl(liste[++i].text, nLf);
       if (!lf) break;
-    } else if (a == "--norm" && wert) {
-      vorschrift = LeseNorm(argumente[++i], norm);
+    } else if (option && a == "--norm" && wert) {
+      vorschrift = LeseNorm(liste[++i].text, norm);
       if (!vorschrift) {
         std::fprintf(stderr, "lastmix: unbekannte Bemessungsvorschrift \"%s\"\n",
-                     argumente[i].c_str());
+                     liste[i].text.c_str());
         break;
       }
-    } else if (a == "--check") {
+    } else if (option && a == "--check") {
       nurPruefen = true;
-    } else if (pfad.empty() && !a.empty() && a.front() != '-') {
+    } else if (!mitDatei && !liste[i].IstOption() && !(option && a == "-")) {
       pfad = a;
+      mitDatei = true;
     } else {
       lf = false;
       break;
     }
   }
-  if (pfad.empty() || !lf || !vorschrift) {
+  if (!mitDatei || !lf || !vorschrift) {
     std::fputs(aufruf, stderr);
     return kExitAufruf;
   }
@@ -80,12 +83,13 @@ int BefehlEdit(const std::vector<std::string>& argumente) {
 }
 
 int BefehlCodes(const std::vector<std::string>& argumente) {
-  if (argumente.size() != 1 || argumente[0].empty() || argumente[0].front() == '-') {
+  const std::vector<CArgument> liste = OhneTrenner(argumente);
+  if (liste.size() != 1 || liste[0].IstOption() || (!liste[0].nurName && liste[0].text == "-")) {
     std::fprintf(stderr, "Aufruf: lastmix codes DATEI\n");
     return kExitAufruf;
   }
   CModul modul;
   if (!Lade(modul)) return kExitModul;
-  std::printf("Ergebnis: %d\n", modul.onLastmix1(argumente[0].c_str()));
+  std::printf("Ergebnis: %d\n", modul.onLastmix1(liste[0].text.c_str()));
   return kExitOk;
 }

@@ -33,14 +33,22 @@ struct CExportWahl {
 // Reads the arguments; false after a usage message on stderr.
 bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
   bool trennerGesetzt = false;
+  bool mitDatei = false;
   auto fehler = [](const std::string& text) {
     std::fprintf(stderr, "lastmix export: %s\n%s", text.c_str(), kAufruf);
     return false;
   };
-  for (size_t i = 0; i < argumente.size(); ++i) {
-    std::string arg = argumente[i];
+  const std::vector<CArgument> liste = OhneTrenner(argumente);
+  for (size_t i = 0; i < liste.size(); ++i) {
+    std::string arg = liste[i].text;
     std::string wert;
     bool mitWert = false;
+    if (liste[i].nurName) {
+      if (mitDatei) return fehler("nur eine Datei.");
+      wahl.pfad = arg;
+      mitDatei = true;
+      continue;
+    }
     if (arg.rfind("--", 0) == 0) {
       const size_t gleich = arg.find('=');
       if (gleich != std::string::npos) {
@@ -49,14 +57,14 @@ bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
         mitWert = true;
       } else if (arg == "--format" || arg == "--system" || arg == "--separator" ||
                  arg == "--output") {
-        if (i + 1 >= argumente.size()) return fehler(arg + " braucht einen Wert.");
-        wert = argumente[++i];
+        if (i + 1 >= liste.size()) return fehler(arg + " braucht einen Wert.");
+        wert = liste[++i].text;
         mitWert = true;
       }
     }
     if (arg == "-o") {
-      if (i + 1 >= argumente.size()) return fehler("-o braucht einen Wert.");
-      wahl.ausgabe = argumente[++i];
+      if (i + 1 >= liste.size()) return fehler("-o braucht einen Wert.");
+      wahl.ausgabe = liste[++i].text;
       if (wahl.ausgabe.empty()) return fehler("-o braucht einen Wert.");
     } else if (arg == "--output" && mitWert) {
       wahl.ausgabe = wert;
@@ -76,14 +84,15 @@ bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
       wahl.trenner = wert[0];
       trennerGesetzt = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return fehler("unbekannte Option \"" + argumente[i] + "\".");
-    } else if (wahl.pfad.empty()) {
+      return fehler("unbekannte Option \"" + liste[i].text + "\".");
+    } else if (!mitDatei) {
       wahl.pfad = arg;
+      mitDatei = true;
     } else {
       return fehler("nur eine Datei.");
     }
   }
-  if (wahl.pfad.empty()) return fehler("keine Datei angegeben.");
+  if (!mitDatei) return fehler("keine Datei angegeben.");
   if (wahl.format.empty()) return fehler("--format fehlt.");
   if (trennerGesetzt && wahl.format != "csv") return fehler("--separator gilt nur für CSV.");
   if (wahl.format == "xlsx" && wahl.ausgabe.empty()) return fehler("xlsx braucht -o AUSGABE.");

@@ -21,20 +21,6 @@
 #include "store/zahlen.h"
 #include "store/zeichensatz.h"
 
-int LeseDateiInSpeicher(const std::string& pfad) {
-  CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
-  switch (uebergabe.status) {
-    case CLeseStatus::KeineDatei:
-      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
-      return kExitKeineDatei;
-    case CLeseStatus::Abgelehnt:
-      return kExitAbgelehnt;  // the reading has said why
-    case CLeseStatus::Gelesen:
-      break;
-  }
-  return kExitOk;
-}
-
 namespace {
 
 void Zeile(const std::string& text) { std::fputs((text + "\n").c_str(), stderr); }
@@ -52,11 +38,15 @@ std::string Links(std::string text, size_t breite) {
 // How the generation ended, as the command reports it.
 enum class CAusgang {
   KeineDatei,        // no readable file at the path
+  Lesefehler,        // reading the file failed (the reading has said why)
   Abgelehnt,         // the file holds no valid data (the reading has said why)
+  Unvollstaendig,    // the file ends early: what it holds is not saved back as if whole
   NormUnbekannt,     // the stored code is none of 0..3
   NichtsErzeugt,     // something stands in the way of generation
   ZeilenAbgelehnt,   // the generated rows were refused by the take-over
   NichtGeschrieben,  // the file could not be written (the old file is as it was)
+  Belegt,            // another program held the file's lock for the whole wait
+  Geaendert,         // another program changed the file after it was read
   Gespeichert,       // saved (dry run: the store holds what would have been saved)
 };
 
@@ -64,9 +54,16 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
   const std::string datei = "\"" + pfad + "\"";
   switch (ausgang) {
     case CAusgang::KeineDatei:
-      Zeile("lastmix: Die Datei " + datei + " kann nicht gelesen werden.");
+      MeldeKeineDatei(pfad);
+      return kExitKeineDatei;
+    case CAusgang::Lesefehler:
       return kExitKeineDatei;
     case CAusgang::Abgelehnt:
+      return kExitAbgelehnt;
+    case CAusgang::Unvollstaendig:
+      Zeile("lastmix generate: " + datei +
+            " ist unvollständig, sie endet vorzeitig; es wird nichts erzeugt, die Datei bleibt "
+            "unverändert.");
       return kExitAbgelehnt;
     case CAusgang::NormUnbekannt:
       Zeile("lastmix: Die Datei " + datei + " enthält die unbekannte Bemessungsvorschrift " +
@@ -82,6 +79,15 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
     case CAusgang::NichtGeschrieben:
       Zeile("lastmix: Die Datei " + datei + " kann nicht geschrieben werden.");
       return kExitNichtGeschrieben;
+    case CAusgang::Belegt:
+      Zeile("lastmix generate: " + datei +
+            " wird gerade von einem anderen Programm bearbeitet; sie bleibt unverändert.");
+      return kExitAndererSchreiber;
+    case CAusgang::Geaendert:
+      Zeile("lastmix generate: " + datei +
+            " wurde inzwischen von einem anderen Programm geändert; sie wird nicht "
+            "überschrieben.");
+      return kExitAndererSchreiber;
     case CAusgang::Gespeichert:
       break;
   }
@@ -91,21 +97,32 @@ int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
 // Reads, generates system 0 and, unless speichern is false, saves; every message on stderr as
 // it comes. vorher receives the number of combinations of system 0 in the file.
 CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& vorher) {
+  // A save holds the file's lock from reading to the rename; a dry run only reads.
+  CProjektBearbeitung bearbeitung;
+  if (speichern && !bearbeitung.Beginne(pfad.c_str())) return CAusgang::Belegt;
   CDateiInhalt inhalt;
   switch (LeseProjektDatei(d, pfad.c_str(), inhalt)) {
     case CLeseStatus::KeineDatei:
       return CAusgang::KeineDatei;
+    case CLeseStatus::Lesefehler:
+      return CAusgang::Lesefehler;
     case CLeseStatus::Abgelehnt:
       return CAusgang::Abgelehnt;
     case CLeseStatus::Gelesen:
       break;
   }
+  // Whatever the file lost after its end would be lost for good when it is written back.
+  if (!inhalt.vollstaendig) return CAusgang::Unvollstaendig;
   vorher = inhalt.koerper[0] ? d.m_NKombe[0] : 0;
   const auto norm = NormAusZahl(d.m_Norm);
   if (!norm) return CAusgang::NormUnbekannt;
   const CErzeugenUndUebernehmen ergebnis = ErzeugeUndUebernehme(d, Regeln(*norm), 0);
   if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) {
     plattform::Meldung(MeldungHindernis(ergebnis.erzeugung.hindernis));
+    return CAusgang::NichtsErzeugt;
+  }
+  if (ergebnis.erzeugung.schrankeErreicht) {
+    plattform::Meldung(MeldungAbgebrochen());
     return CAusgang::NichtsErzeugt;
   }
   if (ergebnis.erzeugung.grenzeErreicht) {
@@ -120,6 +137,7 @@ CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& v
   const std::string ohne = MeldungLastfaelleOhneKombination(LastfaelleOhneKombination(d, 0));
   if (!ohne.empty()) plattform::Meldung(ohne);
   if (!speichern) return CAusgang::Gespeichert;
+  if (bearbeitung.Geaendert()) return CAusgang::Geaendert;
   return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
                                                     : CAusgang::Gespeichert;
 }
@@ -155,18 +173,20 @@ void ZeigeProbelauf(const CKombiDaten& d, int vorher, const std::string& pfad) {
 
 int BefehlGenerate(const std::vector<std::string>& argumente) {
   std::string pfad;
+  int dateien = 0;
+  bool falsch = false;
   bool probelauf = false;
-  for (const std::string& arg : argumente) {
-    if (arg == "--dry-run") {
+  for (const CArgument& arg : OhneTrenner(argumente)) {
+    if (!arg.nurName && arg.text == "--dry-run") {
       probelauf = true;
-    } else if (!pfad.empty() || (arg.size() > 1 && arg[0] == '-')) {
-      pfad.clear();
-      break;
+    } else if (arg.IstOption()) {
+      falsch = true;
     } else {
-      pfad = arg;
+      pfad = arg.text;  // the empty name too: it names no file
+      ++dateien;
     }
   }
-  if (pfad.empty()) {
+  if (falsch || dateien != 1) {
     std::fprintf(stderr, "Aufruf: lastmix generate DATEI [--dry-run]\n");
     return kExitAufruf;
   }

@@ -6,20 +6,15 @@
 #include "store/zeichensatz.h"
 
 int BefehlRead(const std::vector<std::string>& argumente) {
-  if (argumente.size() != 1) {
+  const std::vector<CArgument> dateien = OhneTrenner(argumente);
+  if (dateien.size() != 1) {
     std::fprintf(stderr, "Aufruf: lastmix read DATEI\n");
     return kExitAufruf;
   }
-  const std::string& pfad = argumente[0];
+  const std::string& pfad = dateien[0].text;
   CUebergabe uebergabe = LeseUebergabe(Speicher(), pfad.c_str());
-  switch (uebergabe.status) {
-    case CLeseStatus::KeineDatei:
-      std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden.\n", pfad.c_str());
-      return kExitKeineDatei;
-    case CLeseStatus::Abgelehnt:
-      return kExitAbgelehnt;
-    case CLeseStatus::Gelesen:
-      break;
+  if (int status = LesestatusMelden(uebergabe.status, uebergabe.inhalt, pfad); status != kExitOk) {
+    return status;
   }
   for (const std::string* text : uebergabe.texte) std::printf("%s\n", Utf8(*text).c_str());
   return kExitOk;

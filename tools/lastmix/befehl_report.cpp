@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
 #include "lastmix_version.h"
+#include "platform/datei_schreiber.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 #include "store/zeichensatz.h"
@@ -54,6 +54,44 @@ std::string HtmlUtf8(const std::string& utf8) {
         break;
       default:
         aus += c;
+    }
+  }
+  return aus;
+}
+
+// A path as UTF-8 for the page: a valid UTF-8 sequence stands as it is, every other byte as
+// "\xHH", so that the page stays valid UTF-8 whatever bytes the path holds.
+std::string PfadUtf8(const std::string& pfad) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string aus;
+  size_t i = 0;
+  auto folge = [&](size_t k) {
+    return i + k < pfad.size() && (static_cast<unsigned char>(pfad[i + k]) & 0xC0) == 0x80;
+  };
+  while (i < pfad.size()) {
+    const auto b = static_cast<unsigned char>(pfad[i]);
+    size_t laenge = 0;
+    if (b < 0x80) {
+      laenge = 1;
+    } else if (b >= 0xC2 && b <= 0xDF && folge(1)) {
+      laenge = 2;
+    } else if (b >= 0xE0 && b <= 0xEF && folge(1) && folge(2)) {
+      const auto c = static_cast<unsigned char>(pfad[i + 1]);
+      const bool gueltig = (b != 0xE0 || c >= 0xA0) && (b != 0xED || c < 0xA0);
+      laenge = gueltig ? 3 : 0;
+    } else if (b >= 0xF0 && b <= 0xF4 && folge(1) && folge(2) && folge(3)) {
+      const auto c = static_cast<unsigned char>(pfad[i + 1]);
+      const bool gueltig = (b != 0xF0 || c >= 0x90) && (b != 0xF4 || c < 0x90);
+      laenge = gueltig ? 4 : 0;
+    }
+    if (laenge == 0) {
+      aus += "\\x";
+      aus += kHex[b >> 4];
+      aus += kHex[b & 0xF];
+      ++i;
+    } else {
+      aus.append(pfad, i, laenge);
+      i += laenge;
     }
   }
   return aus;
@@ -139,10 +177,10 @@ class CBericht {
     const std::string vorschrift = name.empty() ? "unbekannt (" + Zahl(m_d.m_Norm) + ")" : name;
     const std::string datei = std::filesystem::path(m_pfad).filename().string();
     m_aus += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
-    m_aus += "<title>Einwirkungskombinationen &ndash; " + HtmlUtf8(datei) + "</title>\n";
+    m_aus += "<title>Einwirkungskombinationen &ndash; " + HtmlUtf8(PfadUtf8(datei)) + "</title>\n";
     m_aus += "<style>" + std::string(kStil) + "</style>\n</head>\n<body>\n";
     m_aus += "<h1>Einwirkungskombinationen</h1>\n<table class=\"kopf\">\n";
-    m_aus += "<tr><th>Datei</th><td>" + HtmlUtf8(m_pfad) + "</td></tr>\n";
+    m_aus += "<tr><th>Datei</th><td>" + HtmlUtf8(PfadUtf8(m_pfad)) + "</td></tr>\n";
     m_aus += "<tr><th>Bemessungsvorschrift</th><td>" + Html(vorschrift) + "</td></tr>\n";
     m_aus += "</table>\n";
 
@@ -159,7 +197,7 @@ class CBericht {
       for (size_t i = 0; i < ohne.size(); ++i) {
         const int s = ohne[i];
         m_aus += (i > 0 ? "; " : "") + std::string("System ") + Zahl(s) + ": " +
-                 HtmlUtf8(Zaehle(std::clamp(m_d.m_NLf[s], 0, kMaxLf), "Lastfall", "Lastfälle"));
+                 HtmlUtf8(Zaehle(LastfallAnzahl(m_d, s), "Lastfall", "Lastfälle"));
       }
       m_aus += "</p>\n";
     }
@@ -184,7 +222,7 @@ class CBericht {
 
   // The actions with their load cases and their classification, as the main dialog shows them.
   void Einwirkungen(int s) {
-    const int nLf = std::clamp(m_d.m_NLf[s], 0, kMaxLf);
+    const int nLf = LastfallAnzahl(m_d, s);
     const int nEinw = std::clamp(m_d.m_NEinw[s], 0, kMaxEinw);
     const CNormRegeln& regeln = TabellenRegeln(m_d.m_Norm);
 
@@ -367,23 +405,29 @@ bool LeseWahl(const std::vector<std::string>& argumente, std::string& pfad, std:
     std::fprintf(stderr, "lastmix report: %s\n%s", text.c_str(), kAufruf);
     return false;
   };
-  for (size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& arg = argumente[i];
-    if (arg == "-o" || arg == "--output") {
-      if (i + 1 >= argumente.size()) return fehler(arg + " braucht einen Dateinamen.");
-      ziel = argumente[++i];
-    } else if (arg.rfind("--output=", 0) == 0) {
+  bool mitDatei = false;
+  bool mitZiel = false;
+  const std::vector<CArgument> liste = OhneTrenner(argumente);
+  for (size_t i = 0; i < liste.size(); ++i) {
+    const std::string& arg = liste[i].text;
+    if (!liste[i].nurName && (arg == "-o" || arg == "--output")) {
+      if (i + 1 >= liste.size()) return fehler(arg + " braucht einen Dateinamen.");
+      ziel = liste[++i].text;
+      mitZiel = true;
+    } else if (!liste[i].nurName && arg.rfind("--output=", 0) == 0) {
       ziel = arg.substr(9);
-    } else if (arg.size() > 1 && arg[0] == '-') {
+      mitZiel = true;
+    } else if (liste[i].IstOption()) {
       return fehler("unbekannte Option \"" + arg + "\".");
-    } else if (pfad.empty()) {
+    } else if (!mitDatei) {
       pfad = arg;
+      mitDatei = true;
     } else {
       return fehler("nur eine Datei.");
     }
   }
-  if (pfad.empty()) return fehler("keine Datei angegeben.");
-  if (ziel.empty()) return fehler("-o BERICHT.html fehlt.");
+  if (!mitDatei) return fehler("keine Datei angegeben.");
+  if (!mitZiel || ziel.empty()) return fehler("-o BERICHT.html fehlt.");
   std::error_code fehlerCode;
   if (std::filesystem::equivalent(pfad, ziel, fehlerCode)) {
     return fehler("der Bericht würde die Datendatei \"" + pfad + "\" überschreiben.");
@@ -401,16 +445,14 @@ int BefehlReport(const std::vector<std::string>& argumente) {
 
   CBericht bericht(Speicher(), pfad);
   const std::string html = bericht.Erstelle();
-  {
-    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-    aus.write(html.data(), static_cast<std::streamsize>(html.size()));
-    aus.close();
-    if (!aus) {
-      std::fputs(
-          ("lastmix report: Der Bericht \"" + ziel + "\" kann nicht geschrieben werden.\n").c_str(),
-          stderr);
-      return kExitNichtGeschrieben;
-    }
+  // As the data file is saved: a new file beside the old one, renamed over it when complete, so
+  // that a full disk never leaves half a report; only a plain file or a new path is written (a
+  // pipe or a device is never opened, so it cannot block).
+  if (!plattform::SchreibeDateiSicher(ziel.c_str(), html)) {
+    std::fputs(
+        ("lastmix report: Der Bericht \"" + ziel + "\" kann nicht geschrieben werden.\n").c_str(),
+        stderr);
+    return kExitNichtGeschrieben;
   }
   std::fputs(("lastmix report: \"" + pfad + "\" -> \"" + ziel +
               "\": " + Zaehle(bericht.Systeme(), "System", "Systeme") + ", " +

@@ -68,7 +68,7 @@ std::string OhneEndblanks(std::string text) {
 }
 
 void ZeigeLastfaelle(const CKombiDaten& d, int s) {
-  const int nLf = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  const int nLf = LastfallAnzahl(d, s);
   Zeile(Cp1252("  Lastfälle: ") + FormatiereGanzzahl(nLf));
   if (nLf == 0) return;
   Zeile("    Lastfall  Einwirkung");
@@ -152,11 +152,12 @@ void ZeigeKollektive(const CKombiDaten& d, int s) {
 }  // namespace
 
 int BefehlShow(const std::vector<std::string>& argumente) {
-  if (argumente.size() != 1) {
+  const std::vector<CArgument> dateien = OhneTrenner(argumente);
+  if (dateien.size() != 1) {
     std::fprintf(stderr, "Aufruf: lastmix show DATEI\n");
     return kExitAufruf;
   }
-  if (int status = LeseDateiInSpeicher(argumente[0]); status != kExitOk) return status;
+  if (int status = LeseDateiInSpeicher(dateien[0].text); status != kExitOk) return status;
   CKombiDaten& d = Speicher();
   const std::string name = NormName(d.m_Norm);
   Zeile("Bemessungsvorschrift: " +
@@ -165,7 +166,8 @@ int BefehlShow(const std::vector<std::string>& argumente) {
     Zeile("");
     Zeile("System " + FormatiereGanzzahl(s));
     if (d.m_NEinw[s] <= 0) {
-      Zeile(Cp1252("  Lastfälle: ") + FormatiereGanzzahl(d.m_NLf[s]) + ", keine Einwirkungen");
+      Zeile(Cp1252("  Lastfälle: ") + FormatiereGanzzahl(LastfallAnzahl(d, s)) +
+            ", keine Einwirkungen");
       continue;
     }
     ZeigeLastfaelle(d, s);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/projekt_datei.h"
+
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitAufruf = 64;           // wrong usage
@@ -14,6 +16,8 @@ inline constexpr int kExitNichtsErzeugt = 5;     // generation refused, nothing 
 inline constexpr int kExitZeilenAbgelehnt = 6;   // collective rows refused, file not written
 inline constexpr int kExitNichtGeschrieben = 7;  // file or output could not be written
 inline constexpr int kExitModul = 8;             // liblastmix.so could not be loaded
+inline constexpr int kExitAndererSchreiber = 9;  // another program holds or changed the file
+inline constexpr int kExitInternerFehler = 70;   // an exception ended the command
 
 int BefehlRead(const std::vector<std::string>& argumente);
 int BefehlGenerate(const std::vector<std::string>& argumente);
@@ -24,6 +28,19 @@ int BefehlReport(const std::vector<std::string>& argumente);
 int BefehlEdit(const std::vector<std::string>& argumente);
 int BefehlCodes(const std::vector<std::string>& argumente);
 
-// Reads the data file at pfad into the store. kExitOk, or the status of the failure after its
-// message on stderr.
+// The arguments with "--" taken out: after it, every argument is a file name (nach receives
+// whether it stands after "--"), even one that begins with "-".
+struct CArgument {
+  std::string text;
+  bool nurName = false;  // after "--": never an option
+  bool IstOption() const { return !nurName && text.size() > 1 && text[0] == '-'; }
+};
+std::vector<CArgument> OhneTrenner(const std::vector<std::string>& argumente);
+
+// Reads the data file at pfad into the store. kExitOk (after a warning on stderr when the file
+// ends early), or the status of the failure after its message on stderr.
 int LeseDateiInSpeicher(const std::string& pfad);
+// The same for a reading already done.
+int LesestatusMelden(CLeseStatus status, const CDateiInhalt& inhalt, const std::string& pfad);
+// The message for a path that gives no readable file, with the reason.
+void MeldeKeineDatei(const std::string& pfad);

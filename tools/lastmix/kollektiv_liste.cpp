@@ -9,7 +9,7 @@ CKollektivListe LeseKollektivListe(const CKombiDaten& d, int s) {
   CKollektivListe liste;
   if (!GueltigesSystem(s)) return liste;
   liste.system = s;
-  liste.lastfaelle = std::clamp(d.m_NLf[s], 0, kMaxLf);
+  liste.lastfaelle = LastfallAnzahl(d, s);
   if (d.m_NEinw[s] <= 0) return liste;
   const int anzahl = std::clamp(d.m_NKombe[s], 0, kMaxKombi);
   liste.zeilen.reserve(static_cast<size_t>(anzahl));

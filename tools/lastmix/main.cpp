@@ -1,6 +1,7 @@
 // lastmix: the module's functions for scripted use.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ const char* const kHilfe =
     "  7   generate: Datei kann nicht geschrieben werden; export, report: Ausgabe\n"
     "      kann nicht geschrieben werden\n"
     "  8   edit, codes: liblastmix.so kann nicht geladen werden\n"
-    "  64  falscher Aufruf\n";
+    "  9   generate: ein anderes Programm bearbeitet die Datei oder hat sie\n"
+    "      inzwischen geändert, Datei unverändert\n"
+    "  64  falscher Aufruf\n"
+    "  70  interner Fehler (etwa zu wenig Arbeitsspeicher)\n"
+    "\n"
+    "Kann die Standardausgabe nicht geschrieben werden, endet jeder Befehl mit 7.\n"
+    "Ein Dateiname, der mit \"-\" beginnt, steht nach \"--\": lastmix read -- -h\n";
 
 struct CBefehl {
   const char* name;
@@ -87,9 +94,10 @@ const CBefehl kBefehle[] = {
      "Lastfälle, die in keiner Kombination vorkommen, nennt eine Warnung auf der\n"
      "Fehlerausgabe; die Datei wird trotzdem geschrieben.\n"
      "\n"
-     "Rückgabewerte: 0 erzeugt (und geschrieben), 2 Datei fehlt, 3 keine gültigen Daten,\n"
-     "4 Vorschrift unbekannt, 5 nichts erzeugt (auch: kein Nachweis angekreuzt),\n"
-     "6 Lastkollektive abgelehnt, 7 Datei kann nicht geschrieben werden, 64 falscher Aufruf.\n"},
+     "Rückgabewerte: 0 erzeugt (und geschrieben), 2 Datei fehlt, 3 keine gültigen Daten\n"
+     "oder Datei unvollständig, 4 Vorschrift unbekannt, 5 nichts erzeugt (auch: kein Nachweis\n"
+     "angekreuzt), 6 Lastkollektive abgelehnt, 7 Datei kann nicht geschrieben werden, 9 ein\n"
+     "anderes Programm bearbeitet die Datei, 64 falscher Aufruf.\n"},
     {"show", BefehlShow,
      "Aufruf: lastmix show DATEI\n"
      "\n"
@@ -151,10 +159,7 @@ const CBefehl kBefehle[] = {
 
 bool IstHilfe(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> argumente(argv + 1, argv + argc);
+int Fuehre(std::vector<std::string> argumente) {
   if (argumente.empty()) {
     std::fputs(kHilfe, stderr);
     return kExitAufruf;
@@ -172,6 +177,7 @@ int main(int argc, char** argv) {
   for (const CBefehl& b : kBefehle) {
     if (befehl != b.name) continue;
     for (const std::string& arg : argumente) {
+      if (arg == "--") break;  // file names follow
       if (!IstHilfe(arg)) continue;
       std::fputs(b.hilfe, stdout);
       return kExitOk;
@@ -180,4 +186,28 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "lastmix: unbekannter Befehl \"%s\"\n\n%s", befehl.c_str(), kHilfe);
   return kExitAufruf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = kExitInternerFehler;
+  try {
+    status = Fuehre(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::fputs("lastmix: Nicht genug Arbeitsspeicher; der Befehl wurde abgebrochen.\n", stderr);
+    return kExitInternerFehler;
+  } catch (...) {
+    std::fputs("lastmix: Interner Fehler; der Befehl wurde abgebrochen.\n", stderr);
+    return kExitInternerFehler;
+  }
+  // What a command printed must have reached its reader: a full disk or a closed output is a
+  // failure, not a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (status == kExitOk) {
+      std::fputs("lastmix: Die Ausgabe kann nicht geschrieben werden.\n", stderr);
+      status = kExitNichtGeschrieben;
+    }
+  }
+  return status;
 }
