@@ -12,6 +12,7 @@
 #include "codes/faktoren.h"
 #include "codes/normen.h"
 #include "codes/tabellen.h"
+#include "datei_erzeugung.h"
 #include "host/projekt_datei.h"
 #include "host/uebergabe.h"
 #include "kollektiv_liste.h"
@@ -156,11 +157,68 @@ std::vector<py::str> Uebergabe(const std::string& pfad) {
   return texte;
 }
 
+// Generates as `lastmix generate` does: the messages become Python warnings, a failure the error
+// of its kind with the line the command prints. Returns the number of combinations.
+int Erzeugen(const std::string& pfad, bool probelauf) {
+  auto d = std::make_unique<CKombiDaten>();
+  CSammler sammler;
+  int vorher = 0;
+  CAusgang ausgang;
+  {
+    // The store is the call's own and the messages are collected: nothing here needs Python.
+    py::gil_scoped_release ohneSperre;
+    plattform::CMeldungsAnzeigeWahl wahl(sammler);
+    ausgang = ErzeugeDatei(*d, pfad, !probelauf, vorher);
+  }
+  const CAusgangsMeldung meldung = AusgangsMeldung(ausgang, *d, pfad);
+  const char* art = nullptr;
+  switch (ausgang) {
+    case CAusgang::KeineDatei:
+    case CAusgang::Lesefehler:
+      art = "FileMissing";
+      break;
+    case CAusgang::Abgelehnt:
+    case CAusgang::Unvollstaendig:
+      art = "InvalidData";
+      break;
+    case CAusgang::NormUnbekannt:
+    case CAusgang::NichtsErzeugt:
+      art = "NothingGenerated";
+      break;
+    case CAusgang::ZeilenAbgelehnt:
+      art = "RowsRefused";
+      break;
+    case CAusgang::NichtGeschrieben:
+    case CAusgang::Belegt:
+    case CAusgang::Geaendert:
+      art = "WriteFailed";
+      break;
+    case CAusgang::Gespeichert:
+      break;
+  }
+  // Where the command's line is empty, the reading's message says why.
+  std::string grund = meldung.text;
+  if (art != nullptr && grund.empty() && !sammler.texte.empty()) {
+    grund = Utf8(sammler.texte.back());
+    sammler.texte.pop_back();
+  }
+  py::object warnen = py::module_::import("warnings").attr("warn");
+  for (const std::string& text : sammler.texte) warnen(Text(text), py::arg("stacklevel") = 2);
+  if (art != nullptr) {
+    py::object fehler = py::module_::import("lastmix").attr(art);
+    PyErr_SetObject(fehler.ptr(), py::str(grund).ptr());
+    throw py::error_already_set();
+  }
+  return d->m_NKombe[0];
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_lastmix, m) {
   m.doc() = "The compiled part of the lastmix package; use the package, not this module.";
   m.def("read", &Lesen, py::arg("path"), "The project at path as plain data.");
+  m.def("generate", &Erzeugen, py::arg("path"), py::arg("dry_run"),
+        "Generates system 0 as the command line does; returns the number of combinations.");
   m.def("handover", &Uebergabe, py::arg("path"),
         "The expressions that LeseLastmixDaten hands to the host, in its order.");
 }

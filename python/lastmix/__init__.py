@@ -115,6 +115,15 @@ def read(path):
     return Project(code=data["code"], code_name=data["code_name"], systems=systems)
 
 
+def generate(path, dry_run=False):
+    """Generate the combinations of system 0 as `lastmix generate` does and, unless dry_run,
+    save them into the file. Returns their number. The command's messages (the limit reached,
+    load cases in no combination, a refused reading) come as warnings; a failure raises the
+    Error subclass of its kind with the command's German message, and the file stays as it was.
+    """
+    return _lastmix.generate(str(path), bool(dry_run))
+
+
 def handover(path):
     """Exactly the expressions that LeseLastmixDaten hands to a host, in its order."""
     return list(_lastmix.handover(str(path)))

@@ -121,3 +121,44 @@ def test_vorzeichen_wie_der_host_liest(tmp_path):
     lastmix_cli("export", datei, "--format", "xlsx", "-o", mappe)
     blatt = openpyxl.load_workbook(mappe)["Lastkollektive"]
     assert blatt.cell(row=zeile + 2, column=6).value == -0.5
+
+
+def test_erzeugen_wie_die_befehlszeile(tmp_path):
+    for beispiel in BEISPIELE:
+        modul, befehl = tmp_path / ("modul_" + beispiel.name), tmp_path / ("cli_" + beispiel.name)
+        shutil.copy(beispiel, modul)
+        shutil.copy(beispiel, befehl)
+        vorher = modul.read_bytes()
+        anzahl = lastmix.generate(modul, dry_run=True)
+        assert modul.read_bytes() == vorher
+        assert lastmix.generate(modul) == anzahl
+        lastmix_cli("generate", befehl)
+        assert modul.read_bytes() == befehl.read_bytes(), beispiel.name
+        assert anzahl == len(lastmix.read(modul).systems[0].combinations)
+
+
+def test_erzeugen_meldet_und_scheitert_wie_die_befehlszeile(tmp_path):
+    ohne = QUELLE / "tests" / "data" / "einwirkung1_ohne_lastfall.lmx"
+    with pytest.warns(UserWarning, match="keinen Lastfall zugeordnet"):
+        with pytest.raises(lastmix.NothingGenerated, match="nichts erzeugt"):
+            lastmix.generate(ohne, dry_run=True)
+    with pytest.raises(lastmix.FileMissing, match="existiert nicht"):
+        lastmix.generate(tmp_path / "fehlt.lmx")
+    # A file cut short is not saved back as if whole.
+    kurz = tmp_path / "kurz.lmx"
+    kurz.write_bytes(BEISPIELE[0].read_bytes()[:60])
+    with pytest.raises(lastmix.InvalidData, match="unvollständig"):
+        lastmix.generate(kurz)
+    assert kurz.read_bytes() == BEISPIELE[0].read_bytes()[:60]
+
+
+def test_erzeugen_in_eine_gesperrte_datei(tmp_path):
+    import fcntl
+
+    datei = tmp_path / "gesperrt.lmx"
+    shutil.copy(BEISPIELE[0], datei)
+    with open(datei, "rb") as sperre:
+        fcntl.flock(sperre, fcntl.LOCK_EX)
+        with pytest.raises(lastmix.WriteFailed, match="anderen Programm"):
+            lastmix.generate(datei)
+    assert datei.read_bytes() == BEISPIELE[0].read_bytes()

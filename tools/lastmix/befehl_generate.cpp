@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "befehle.h"
-#include "codes/erzeugen.h"
-#include "codes/meldungen.h"
-#include "host/projekt_datei.h"
+#include "datei_erzeugung.h"
 #include "host/speicher.h"
-#include "host/uebergabe.h"
 #include "kollektiv_liste.h"
 #include "platform/meldung.h"
 #include "store/kombi_daten.h"
@@ -33,113 +30,6 @@ std::string Rechts(std::string text, size_t breite) {
 std::string Links(std::string text, size_t breite) {
   if (text.size() < breite) text.append(breite - text.size(), ' ');
   return text;
-}
-
-// How the generation ended, as the command reports it.
-enum class CAusgang {
-  KeineDatei,        // no readable file at the path
-  Lesefehler,        // reading the file failed (the reading has said why)
-  Abgelehnt,         // the file holds no valid data (the reading has said why)
-  Unvollstaendig,    // the file ends early: what it holds is not saved back as if whole
-  NormUnbekannt,     // the stored code is none of 0..3
-  NichtsErzeugt,     // something stands in the way of generation
-  ZeilenAbgelehnt,   // the generated rows were refused by the take-over
-  NichtGeschrieben,  // the file could not be written (the old file is as it was)
-  Belegt,            // another program held the file's lock for the whole wait
-  Geaendert,         // another program changed the file after it was read
-  Gespeichert,       // saved (dry run: the store holds what would have been saved)
-};
-
-int Status(CAusgang ausgang, const CKombiDaten& d, const std::string& pfad) {
-  const std::string datei = "\"" + pfad + "\"";
-  switch (ausgang) {
-    case CAusgang::KeineDatei:
-      MeldeKeineDatei(pfad);
-      return kExitKeineDatei;
-    case CAusgang::Lesefehler:
-      return kExitKeineDatei;
-    case CAusgang::Abgelehnt:
-      return kExitAbgelehnt;
-    case CAusgang::Unvollstaendig:
-      Zeile("lastmix generate: " + datei +
-            " ist unvollständig, sie endet vorzeitig; es wird nichts erzeugt, die Datei bleibt "
-            "unverändert.");
-      return kExitAbgelehnt;
-    case CAusgang::NormUnbekannt:
-      Zeile("lastmix: Die Datei " + datei + " enthält die unbekannte Bemessungsvorschrift " +
-            FormatiereGanzzahl(d.m_Norm) + ".");
-      return kExitNormUnbekannt;
-    case CAusgang::NichtsErzeugt:
-      Zeile("lastmix generate: " + datei + ": nichts erzeugt, die Datei bleibt unverändert.");
-      return kExitNichtsErzeugt;
-    case CAusgang::ZeilenAbgelehnt:
-      Zeile("lastmix generate: " + datei +
-            ": Lastkollektive abgelehnt, die Datei bleibt unverändert.");
-      return kExitZeilenAbgelehnt;
-    case CAusgang::NichtGeschrieben:
-      Zeile("lastmix: Die Datei " + datei + " kann nicht geschrieben werden.");
-      return kExitNichtGeschrieben;
-    case CAusgang::Belegt:
-      Zeile("lastmix generate: " + datei +
-            " wird gerade von einem anderen Programm bearbeitet; sie bleibt unverändert.");
-      return kExitAndererSchreiber;
-    case CAusgang::Geaendert:
-      Zeile("lastmix generate: " + datei +
-            " wurde inzwischen von einem anderen Programm geändert; sie wird nicht "
-            "überschrieben.");
-      return kExitAndererSchreiber;
-    case CAusgang::Gespeichert:
-      break;
-  }
-  return kExitOk;
-}
-
-// Reads, generates system 0 and, unless speichern is false, saves; every message on stderr as
-// it comes. vorher receives the number of combinations of system 0 in the file.
-CAusgang Erzeuge(CKombiDaten& d, const std::string& pfad, bool speichern, int& vorher) {
-  // A save holds the file's lock from reading to the rename; a dry run only reads.
-  CProjektBearbeitung bearbeitung;
-  if (speichern && !bearbeitung.Beginne(pfad.c_str())) return CAusgang::Belegt;
-  CDateiInhalt inhalt;
-  switch (LeseProjektDatei(d, pfad.c_str(), inhalt)) {
-    case CLeseStatus::KeineDatei:
-      return CAusgang::KeineDatei;
-    case CLeseStatus::Lesefehler:
-      return CAusgang::Lesefehler;
-    case CLeseStatus::Abgelehnt:
-      return CAusgang::Abgelehnt;
-    case CLeseStatus::Gelesen:
-      break;
-  }
-  // Whatever the file lost after its end would be lost for good when it is written back.
-  if (!inhalt.vollstaendig) return CAusgang::Unvollstaendig;
-  vorher = inhalt.koerper[0] ? d.m_NKombe[0] : 0;
-  const auto norm = NormAusZahl(d.m_Norm);
-  if (!norm) return CAusgang::NormUnbekannt;
-  const CErzeugenUndUebernehmen ergebnis = ErzeugeUndUebernehme(d, Regeln(*norm), 0);
-  if (ergebnis.erzeugung.hindernis != CErzeugungsHindernis::Keines) {
-    plattform::Meldung(MeldungHindernis(ergebnis.erzeugung.hindernis));
-    return CAusgang::NichtsErzeugt;
-  }
-  if (ergebnis.erzeugung.schrankeErreicht) {
-    plattform::Meldung(MeldungAbgebrochen());
-    return CAusgang::NichtsErzeugt;
-  }
-  if (ergebnis.erzeugung.grenzeErreicht) {
-    plattform::Meldung(MeldungGrenze(Regeln(*norm), ergebnis.erzeugung));
-  }
-  if (!ergebnis.uebernahme.Uebernommen()) {
-    plattform::Meldung(MeldungEingabefehler(ergebnis.uebernahme));
-    return CAusgang::ZeilenAbgelehnt;
-  }
-  if (ergebnis.uebernahme.grenzeErreicht) plattform::Meldung(MeldungGrenze());
-  // Load cases that enter no combination are named; it does not block.
-  const std::string ohne = MeldungLastfaelleOhneKombination(LastfaelleOhneKombination(d, 0));
-  if (!ohne.empty()) plattform::Meldung(ohne);
-  if (!speichern) return CAusgang::Gespeichert;
-  if (bearbeitung.Geaendert()) return CAusgang::Geaendert;
-  return SpeichereProjektDatei(d, pfad.c_str()) < 0 ? CAusgang::NichtGeschrieben
-                                                    : CAusgang::Gespeichert;
 }
 
 // What the dry run prints: the count first, then the count per verification label, then the list.
@@ -197,10 +87,11 @@ int BefehlGenerate(const std::vector<std::string>& argumente) {
   CAusgang ausgang;
   {
     plattform::CMeldungsAnzeigeWahl wahl(konsole);
-    ausgang = Erzeuge(*daten, pfad, !probelauf, vorher);
+    ausgang = ErzeugeDatei(*daten, pfad, !probelauf, vorher);
   }
-  const int status = Status(ausgang, *daten, pfad);
-  if (status != kExitOk) return status;
+  const CAusgangsMeldung meldung = AusgangsMeldung(ausgang, *daten, pfad);
+  if (!meldung.text.empty()) Zeile(meldung.text);
+  if (meldung.status != kExitOk) return meldung.status;
   if (probelauf) {
     ZeigeProbelauf(*daten, vorher, pfad);
   } else {

@@ -44,3 +44,5 @@ int LeseDateiInSpeicher(const std::string& pfad);
 int LesestatusMelden(CLeseStatus status, const CDateiInhalt& inhalt, const std::string& pfad);
 // The message for a path that gives no readable file, with the reason.
 void MeldeKeineDatei(const std::string& pfad);
+// Its text: "Die Datei "…" kann nicht gelesen werden: " and why (UTF-8).
+std::string KeineDateiText(const std::string& pfad);

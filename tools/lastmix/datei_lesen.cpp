@@ -45,9 +45,12 @@ int LesestatusMelden(CLeseStatus status, const CDateiInhalt& inhalt, const std::
   return kExitOk;
 }
 
+std::string KeineDateiText(const std::string& pfad) {
+  return "Die Datei \"" + pfad + "\" kann nicht gelesen werden: " + Grund(pfad);
+}
+
 void MeldeKeineDatei(const std::string& pfad) {
-  std::fprintf(stderr, "lastmix: Die Datei \"%s\" kann nicht gelesen werden: %s\n", pfad.c_str(),
-               Grund(pfad).c_str());
+  std::fprintf(stderr, "lastmix: %s\n", KeineDateiText(pfad).c_str());
 }
 
 int LeseDateiInSpeicher(const std::string& pfad) {
