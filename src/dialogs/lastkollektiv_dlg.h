@@ -7,6 +7,7 @@
 #include "codes/norm.h"
 #include "grid/kombi_grid.h"
 #include "platform/dialog.h"
+#include "platform/hilfe.h"
 #include "store/kombi_daten.h"
 
 class CLastkollektivDlg : public plattform::CDialog {
@@ -32,6 +33,7 @@ class CLastkollektivDlg : public plattform::CDialog {
  protected:
   bool OnInitDialog() override;
   bool PreTranslateMessage(plattform::CTastenNachricht& nachricht) override;
+  std::string_view HilfeThema() const override { return plattform::kHilfeLastkollektive; }
   void OnCancel() override;
   // Escape and the close box leave the dialog as "Abbrechen\n(alte Daten bleiben erhalten)"
   // does: the file is kept.

@@ -8,6 +8,7 @@
 #include "codes/normen.h"
 #include "grid/kombi_grid.h"
 #include "platform/dialog.h"
+#include "platform/hilfe.h"
 #include "store/kombi_daten.h"
 
 class CNormDlg : public plattform::CDialog {
@@ -28,6 +29,7 @@ class CNormDlg : public plattform::CDialog {
   bool OnInitDialog() override;
   void DoDataExchange(plattform::CDatenAustausch& austausch) override;
   bool PreTranslateMessage(plattform::CTastenNachricht& nachricht) override;
+  std::string_view HilfeThema() const override { return plattform::kHilfeNormdialog; }
   void OnOK() override;
 
   void OnErzeugen();

@@ -38,7 +38,13 @@ bool CDialog::OnInitDialog() {
 void CDialog::DoDataExchange(CDatenAustausch& /*austausch*/) {}
 
 bool CDialog::PreTranslateMessage(CTastenNachricht& nachricht) {
-  return m_fenster != nullptr && m_fenster->DialogTaste(nachricht);
+  if (m_fenster == nullptr) return false;
+  if (nachricht.taste == kTasteF1 && nachricht.zusatz == 0 && !HilfeThema().empty()) {
+    // Only the key going down shows the help; its other messages are used up.
+    if (nachricht.art == CTastenNachricht::Art::Gedrueckt) m_fenster->ZeigeHilfe(HilfeThema());
+    return true;
+  }
+  return m_fenster->DialogTaste(nachricht);
 }
 
 void CDialog::OnOK() {

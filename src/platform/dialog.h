@@ -22,6 +22,7 @@ inline constexpr int kIdAbbrechen = 2;
 inline constexpr int kTasteTab = 9;
 inline constexpr int kTasteReturn = 13;
 inline constexpr int kTasteEscape = 27;
+inline constexpr int kTasteF1 = 112;
 
 // Notification code of a button click in a command message.
 inline constexpr int kKlick = 0;
@@ -64,6 +65,10 @@ class CDialogFenster {
   // (CDialog::Schliesse).
   // Returns true when the message was used.
   virtual bool DialogTaste(const CTastenNachricht& nachricht) = 0;
+  // Shows the help on the topic (platform/hilfe.h) in the backend's help window, which stays
+  // open beside the dialog until it is closed or the dialog ends; a second call shows the new
+  // topic in the same window.
+  virtual void ZeigeHilfe(std::string_view thema) = 0;
 };
 
 // What runs modal dialogs: a backend.
@@ -111,9 +116,11 @@ class CDialog {
   // first control of the tab order then gets the focus).
   virtual bool OnInitDialog();
   virtual void DoDataExchange(CDatenAustausch& austausch);
-  // Sees every key message before the dialog's key handling; the base runs that handling.
-  // Returns true when the message was used.
+  // Sees every key message before the dialog's key handling; the base shows the help on F1 and
+  // runs that handling for the other keys. Returns true when the message was used.
   virtual bool PreTranslateMessage(CTastenNachricht& nachricht);
+  // The help topic that F1 shows (platform/hilfe.h); empty: F1 goes on as any other key.
+  virtual std::string_view HilfeThema() const { return {}; }
   // OK: exchanges the data from the controls and ends the dialog with 1.
   virtual void OnOK();
   // Cancel, the button IDCANCEL: ends the dialog with 2.

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolTip>
 
 #include "grid/kombi_grid.h"
 #include "gui/qt_probe.h"
@@ -239,3 +241,71 @@ TEST_F(GridAnsicht, DieKopfschriftBleibtBeimNeuFuellen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The x of the border at the right of column spalte (from 1) in the header's viewport.
+int Grenze(QHeaderView* kopf, int spalte) {
+  return kopf->sectionViewportPosition(spalte - 1) + kopf->sectionSize(spalte - 1) - 1;
+}
+
+// The tooltip that a mouse resting on the cell brings up; empty when the view declines to show
+// one (it leaves the event unaccepted).
+QString Tooltip(QTableView* t, int zeile, int spalte) {
+  const QPoint p = t->visualRect(guihilfe::Zelle(t, zeile, spalte)).center();
+  QHelpEvent ereignis(QEvent::ToolTip, p, t->viewport()->mapToGlobal(p));
+  QApplication::sendEvent(t->viewport(), &ereignis);
+  return ereignis.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+void Maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButtons gedrueckt) {
+  QMouseEvent e(art, p, w->mapToGlobal(p), Qt::LeftButton, gedrueckt, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+// A long expression in a narrow column: the tooltip shows it whole, a double click on the
+// column's border fits the column to it (and the tooltip goes, as the text now fits), a drag on
+// the border widens it, and both widths go into the model. The list of a narrow drop-down cell
+// is as wide as its longest entry.
+TEST_F(GridAnsicht, JedeZelleIstLesbar) {
+  const QString lang = QStringLiteral("1.35*(1+2)+1.50*(3+4)+0.75*(5)+0.90*(7)+0.90*(8)");
+  const QString eintrag = guihilfe::Text("Schnee über   NN +1000");
+  Laufe(
+      [&](CKombiGrid& g) {
+        Raster(g, 2, 2);
+        g.SetzeSpaltenbreite(1, 2, 40);
+        g.SetzeText(1, 1, lang.toStdString());
+        g.SetzeText(2, 1, "1");
+        g.SetzeAuswahlliste(1, 2, Cp1252("---\nSchnee über   NN +1000\nWindlasten\n"), "---");
+      },
+      [&](CQtFenster& f) {
+        QTableView* t = Tabelle(f);
+        QHeaderView* kopf = t->horizontalHeader();
+        EXPECT_EQ(Tooltip(t, 1, 1), lang);
+        EXPECT_EQ(Tooltip(t, 2, 1), QString());  // "1" fits
+
+        QTest::mouseDClick(kopf->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(Grenze(kopf, 1), kopf->height() / 2));
+        const int passend = t->columnWidth(0);
+        EXPECT_GT(passend, t->fontMetrics().horizontalAdvance(lang));
+        EXPECT_LT(passend, t->fontMetrics().horizontalAdvance(lang) + 30);
+        EXPECT_EQ(m_grid.Spaltenbreite(1), passend);
+        EXPECT_EQ(Tooltip(t, 1, 1), QString());
+
+        const QPoint von(Grenze(kopf, 2), kopf->height() / 2);
+        Maus(kopf->viewport(), QEvent::MouseButtonPress, von, Qt::LeftButton);
+        Maus(kopf->viewport(), QEvent::MouseMove, von + QPoint(25, 0), Qt::LeftButton);
+        Maus(kopf->viewport(), QEvent::MouseButtonRelease, von + QPoint(25, 0), Qt::NoButton);
+        EXPECT_EQ(t->columnWidth(1), 65);
+        EXPECT_EQ(m_grid.Spaltenbreite(2), 65);
+
+        guihilfe::KlickeZellKnopf(t, 1, 2);
+        QComboBox* liste = guihilfe::OffeneListe(t);
+        ASSERT_NE(liste, nullptr);
+        EXPECT_GE(liste->view()->width(), liste->fontMetrics().horizontalAdvance(eintrag));
+        EXPECT_GT(liste->view()->width(), t->columnWidth(1));
+        guihilfe::Taste(Qt::Key_Escape);
+      });
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "grid/kombi_grid.h"
 #include "host/lastmix.h"
@@ -53,6 +54,9 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
       offen = true;
       if (fall.folge == tasten::Folge::Fokus) {
         EXPECT_EQ(f.Fokus(), fall.nachId);
+      } else if (fall.folge == tasten::Folge::Hilfe) {
+        EXPECT_EQ(system.hilfen(), std::vector<std::string>{std::string(fall.hilfe)});
+        EXPECT_EQ(f.Fokus(), fall.fokus);
       } else if (fall.folge != tasten::Folge::Ende) {
         EXPECT_EQ(f.Fokus(), fall.fokus);
         CKombiGrid* g = f.Grid(fall.fokus);
@@ -98,6 +102,9 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
         EXPECT_GT(ergebnis, 0);
       }
     } else {
+      if (fall.folge != tasten::Folge::Hilfe) {
+        EXPECT_TRUE(system.hilfen().empty());
+      }
       EXPECT_TRUE(offen) << "der Dialog schloss";
       EXPECT_TRUE(system.SkriptZuEnde());
     }

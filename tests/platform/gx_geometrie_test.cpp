@@ -10,7 +10,12 @@
 namespace {
 
 using plattform::CGxAchse;
+using plattform::GezogeneBreite;
+using plattform::ListenBreite;
+using plattform::PassendeBreite;
+using plattform::SpaltenGrenze;
 using plattform::TabZiel;
+using plattform::TextPasst;
 
 // The action grid of the main dialog: hidden row-header column, then the five widths.
 const std::vector<int> kEinwirkungsSpalten = {0, 35, 75, 75, 110, 140};
@@ -100,6 +105,48 @@ TEST(GxAchse, TabZiel) {
   // The load-case grid has one column: Tab goes down.
   const CGxAchse eineSpalte({64, 64}, 1, 200);
   EXPECT_EQ(TabZiel(zeilen, eineSpalte, 1, 1, true), std::make_pair(2, 1));
+}
+
+// The border a mouse in the header grabs: the right edge of a shown column, within 3 pixels. The
+// action grid's columns end at 34, 109, 184, 294 and 434.
+TEST(GxSpalten, SpaltenGrenze) {
+  struct Fall {
+    const char* name;
+    std::vector<int> breiten;
+    int erste;
+    int x;
+    int spalte;
+  };
+  const Fall faelle[] = {
+      {"on the border", kEinwirkungsSpalten, 1, 34, 1},
+      {"3 pixels right of it", kEinwirkungsSpalten, 1, 37, 1},
+      {"4 pixels right of it", kEinwirkungsSpalten, 1, 38, -1},
+      {"1 pixel right of the second", kEinwirkungsSpalten, 1, 110, 2},
+      {"inside a column", kEinwirkungsSpalten, 1, 300, -1},
+      {"last column", kEinwirkungsSpalten, 1, 432, 5},
+      {"scrolled by one column", kEinwirkungsSpalten, 2, 74, 2},
+      {"a hidden column has no border", {0, 35, 0, 75}, 1, 34, 1},
+      {"two borders 2 pixels apart: the left", {0, 35, 2, 75}, 1, 35, 1},
+      {"two borders 2 pixels apart: the nearer", {0, 35, 2, 75}, 1, 36, 2},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(SpaltenGrenze(CGxAchse(f.breiten, f.erste, 460), f.x, 3), f.spalte) << f.name;
+  }
+}
+
+TEST(GxSpalten, BreitenFuerDenGanzenText) {
+  EXPECT_EQ(PassendeBreite({30, 80, 12}, 3), 86);
+  EXPECT_EQ(PassendeBreite({}, 3), 6);
+  // What PassendeBreite gives is what TextPasst accepts, and a pixel less is not.
+  EXPECT_TRUE(TextPasst(80, PassendeBreite({80}, 3), 3, 0));
+  EXPECT_FALSE(TextPasst(80, PassendeBreite({80}, 3) - 1, 3, 0));
+  EXPECT_TRUE(TextPasst(80, 101, 3, 15));
+  EXPECT_FALSE(TextPasst(80, 100, 3, 15));
+  // An open list: as wide as its widest entry needs, never narrower than its cell.
+  EXPECT_EQ(ListenBreite(120, 60, 3, 17), 143);
+  EXPECT_EQ(ListenBreite(20, 60, 3, 17), 60);
+  EXPECT_EQ(GezogeneBreite(75, 25), 100);
+  EXPECT_EQ(GezogeneBreite(75, -80), 4);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ inline constexpr int kRechts = 0x27;
 inline constexpr int kAb = 0x28;
 inline constexpr int kEntf = 0x2E;
 inline constexpr int kSieben = '7';
+inline constexpr int kF1 = 0x70;
 
 // Modifier keys held with the key (bits).
 inline constexpr int kUmschalt = 1;
@@ -44,6 +45,8 @@ enum class Folge {
             // the main dialog: the file is kept byte for byte and the result is the count read)
   Auswahl,  // as Zelle, and the selected cells are rows auswahl[0]..[2], columns [1]..[3]
   Ablage,   // as Zelle, and the clipboard holds ablage (UTF-8, "\n" after each line)
+  Hilfe,    // the dialog stays open and its help window shows the topic hilfe
+            // (platform/hilfe.h)
 };
 
 // Backends that do not behave as the case says (bits): they skip it and say so.
@@ -68,6 +71,7 @@ struct Fall {
   int zusatz = 0;                 // kUmschalt, kStrg
   std::string_view ablage = {};   // Folge::Ablage: afterwards; otherwise put there before the key
   int auswahl[4] = {0, 0, 0, 0};  // Folge::Auswahl: first row, first column, last row, last column
+  std::string_view hilfe = {};    // Folge::Hilfe: the topic
 };
 
 inline constexpr int H = IDD_LASTKOLLEKTIVE;
@@ -133,6 +137,16 @@ inline constexpr Fall kFaelle[] = {
     {"CodeTabAufOk", C, kOk, 0, 0, {}, kTab, Folge::Fokus, kAbbrechen},
     {"CodeEscape", C, IDC_EC2_QUASI, 0, 0, {}, kEscape, Folge::Ende, kAbbrechen},
     {"CodeEscapeImGrid", C, IDC_EC2_KOLLEKTIVE, 1, 3, {}, kEscape, Folge::Ende, kAbbrechen},
+    // F1 opens the help on the topic of the dialog, from a grid, a cell editor, a button or a
+    // check box; the dialog stays open.
+    {.name = "F1ImGrid", .dialog = H, .fokus = LF, .zeile = 2, .spalte = 1, .taste = kF1,
+     .folge = Folge::Hilfe, .hilfe = "lastkollektive"},
+    {.name = "F1AufDemLoeschknopf", .dialog = H, .fokus = kAbbrechen, .taste = kF1,
+     .folge = Folge::Hilfe, .hilfe = "lastkollektive"},
+    {.name = "CodeF1ImEditor", .dialog = C, .fokus = FK, .zeile = 1, .spalte = 4, .offen = "1.40",
+     .taste = kF1, .folge = Folge::Hilfe, .hilfe = "normdialog"},
+    {.name = "CodeF1AufKontrollkaestchen", .dialog = C, .fokus = IDC_EC2_QUASI, .taste = kF1,
+     .folge = Folge::Hilfe, .hilfe = "normdialog"},
 };
 // clang-format on
 

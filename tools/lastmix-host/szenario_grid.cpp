@@ -1,6 +1,8 @@
 // The grid window "GXWnd" in the main dialog: widths, heights and the hidden column as the model
 // says, keyboard and mouse navigation, Tab kept inside the grid, Escape in a cell editor, and the
 // notification 1144 to the dialog when a cell's button is clicked.
+#include <algorithm>
+
 #include "platform/win32/gx_nachrichten.h"
 #include "resource.h"
 #include "szenarien.h"
@@ -133,6 +135,83 @@ void SzenarioGrid(CUmgebung& u) {
                    "Escape klappt die Liste zu");
         Pruefe(t.Zelle(ew, 2, 3) == gruppe && IsWindow(d), "Escape in der Liste");
         SetWindowLongPtrW(d, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProzedur));
+
+        // Every cell readable: dragged narrower, column 4 cuts its texts, and the tooltip shows
+        // a cut text whole; a double click on the border fits the column to its longest text;
+        // the open list is as wide as its widest entry.
+        auto hinweis = [&](int z, int s) {
+          wchar_t puffer[plattform::gx::kTextMax] = {};
+          const LRESULT n = t.Sende(ew, plattform::gx::kHinweis, MAKEWPARAM(z, s),
+                                    reinterpret_cast<LPARAM>(puffer));
+          return n > 0 ? std::wstring(puffer, static_cast<size_t>(n)) : std::wstring();
+        };
+        auto breite = [&](int s) {
+          return static_cast<int>(t.Sende(ew, plattform::gx::kSpaltenbreite, 0, s));
+        };
+        auto grenze = [&](int s) {
+          RECT kopf{};
+          t.ZellRechteck(ew, 0, s, kopf);
+          return MAKELPARAM(kopf.right - 1, (kopf.top + kopf.bottom) / 2);
+        };
+        // Row 2 is in view (the grid shows two rows below its header).
+        const std::wstring klasse = t.Zelle(ew, 2, 4);
+        PostMessageW(ew, WM_LBUTTONDBLCLK, MK_LBUTTON, grenze(4));
+        t.WarteBis([&] { return breite(4) != 110; }, "Doppelklick auf die Grenze");
+        for (int z = 1; z <= 3; ++z) {
+          Pruefe(hinweis(z, 4).empty(), "eingepasst, zeigt Zeile " + std::to_string(z) + " alles");
+        }
+        const int passend = breite(4);
+        const LPARAM von = grenze(4);
+        const LPARAM bis = MAKELPARAM(LOWORD(von) - 40, HIWORD(von));
+        PostMessageW(ew, WM_LBUTTONDOWN, MK_LBUTTON, von);
+        PostMessageW(ew, WM_MOUSEMOVE, MK_LBUTTON, bis);
+        PostMessageW(ew, WM_LBUTTONUP, 0, bis);
+        t.WarteBis([&] { return breite(4) == passend - 40; }, "die Grenze um 40 gezogen");
+        Pruefe(hinweis(2, 4) == klasse, "Tooltip des abgeschnittenen Textes: " + U8(hinweis(2, 4)));
+        Pruefe(t.ZellRechteck(ew, 2, 4, r), "Zelle 2,4");
+        PostMessageW(ew, WM_MOUSEHOVER, 0, MAKELPARAM(r.left + 5, (r.top + r.bottom) / 2));
+        t.WarteBis(
+            [&] {
+              HWND tip = FindWindowExW(nullptr, nullptr, L"Static", klasse.c_str());
+              return tip != nullptr && IsWindowVisible(tip);
+            },
+            "der Tooltip über der Zelle");
+        PostMessageW(ew, WM_MOUSELEAVE, 0, 0);
+        PostMessageW(ew, WM_LBUTTONDBLCLK, MK_LBUTTON, grenze(4));
+        t.WarteBis([&] { return breite(4) == passend; }, "wieder eingepasst");
+        t.KlickeZelle(ew, 1, 4);
+        Pruefe(t.ZellRechteck(ew, 1, 4, r, true), "Knopf der Zelle 1,4");
+        const LPARAM knopf = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        PostMessageW(ew, WM_LBUTTONDOWN, MK_LBUTTON, knopf);
+        PostMessageW(ew, WM_LBUTTONUP, 0, knopf);
+        t.WarteBis(
+            [&] {
+              liste = t.Editor(ew);
+              return liste != nullptr && t.Sende(liste, CB_GETDROPPEDSTATE, 0, 0) != 0;
+            },
+            "die Liste der Zelle 1,4");
+        int breitester = 0;
+        HDC dc = GetDC(ew);
+        HGDIOBJ alteSchrift =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(t.Sende(ew, WM_GETFONT, 0, 0)));
+        const auto eintraege = static_cast<int>(t.Sende(liste, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < eintraege; ++i) {
+          wchar_t eintrag[256] = {};
+          const auto n = static_cast<int>(
+              t.Sende(liste, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(eintrag)));
+          SIZE g{};
+          GetTextExtentPoint32W(dc, eintrag, n, &g);
+          breitester = std::max<int>(breitester, g.cx);
+        }
+        SelectObject(dc, alteSchrift);
+        ReleaseDC(ew, dc);
+        const auto offen = static_cast<int>(t.Sende(liste, CB_GETDROPPEDWIDTH, 0, 0));
+        Pruefe(eintraege == 3 && offen >= breitester + GetSystemMetrics(SM_CXVSCROLL),
+               "die offene Liste ist " + std::to_string(offen) + " breit, ihr längster Eintrag " +
+                   std::to_string(breitester));
+        t.Taste(VK_ESCAPE);
+        t.WarteBis([&] { return t.Sende(liste, CB_GETDROPPEDSTATE, 0, 0) == 0; },
+                   "Escape klappt die Liste zu");
 
         t.Klicke(d, IDC_ALTE_DATEN);
         t.WarteZu(d, "Hauptdialog");

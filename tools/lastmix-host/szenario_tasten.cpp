@@ -3,6 +3,7 @@
 // what follows is waited for.
 #include <cstdio>
 
+#include "platform/hilfe.h"
 #include "resource.h"
 #include "support/tasten_tabelle.h"
 #include "szenarien.h"
@@ -22,6 +23,46 @@ std::wstring MitCr(std::string_view text) {
     aus += static_cast<wchar_t>(static_cast<unsigned char>(c));
   }
   return aus;
+}
+
+// Windows-1252 to UTF-16, each "\n" as "\r\n", as the help window's edit control holds it.
+std::wstring AlsEditText(const std::string& cp1252) {
+  std::string mitCr;
+  for (char c : cp1252) {
+    if (c == '\n') mitCr += '\r';
+    mitCr += c;
+  }
+  if (mitCr.empty()) return {};
+  const int n = MultiByteToWideChar(1252, 0, mitCr.data(), static_cast<int>(mitCr.size()),
+                                    nullptr, 0);
+  std::wstring aus(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(1252, 0, mitCr.data(), static_cast<int>(mitCr.size()), aus.data(), n);
+  return aus;
+}
+
+// The whole text of a window of the UI thread, however long.
+std::wstring GanzerText(HWND fenster) {
+  DWORD_PTR laenge = 0;
+  if (!SendMessageTimeoutW(fenster, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &laenge)) {
+    return {};
+  }
+  std::wstring text(static_cast<size_t>(laenge) + 1, L'\0');
+  DWORD_PTR gelesen = 0;
+  if (!SendMessageTimeoutW(fenster, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_ABORTIFHUNG, 10000, &gelesen)) {
+    return {};
+  }
+  text.resize(static_cast<size_t>(gelesen));
+  return text;
+}
+
+// The visible help window owned by the dialog, or nullptr.
+HWND HilfeFenster(HWND dialog) {
+  for (HWND h = FindWindowExW(nullptr, nullptr, L"LastmixHilfe", nullptr); h != nullptr;
+       h = FindWindowExW(nullptr, h, L"LastmixHilfe", nullptr)) {
+    if (GetWindow(h, GW_OWNER) == dialog && IsWindowVisible(h)) return h;
+  }
+  return nullptr;
 }
 
 void Spiele(const CTreiber& t, const tasten::Fall& fall) {
@@ -71,6 +112,28 @@ void Spiele(const CTreiber& t, const tasten::Fall& fall) {
       t.WarteBis([&] { return zelleFolgt() && CTreiber::Ablage() == MitCr(fall.ablage); },
                  name + ": Ablage");
       break;
+    case tasten::Folge::Hilfe: {
+      // The whole topic in the help window, its heading in the title; Escape closes it.
+      const std::string thema(fall.hilfe);
+      const std::wstring titel = AlsEditText("Lastmix-Hilfe: " + plattform::HilfeTitel(thema));
+      const std::wstring text = AlsEditText(plattform::HilfeText(thema));
+      Pruefe(!text.empty(), name + ": ein Hilfethema " + thema);
+      t.WarteBis(
+          [&] {
+            HWND h = HilfeFenster(d);
+            return h != nullptr && CTreiber::Text(h) == titel &&
+                   GanzerText(GetWindow(h, GW_CHILD)) == text;
+          },
+          name + ": Hilfe " + thema);
+      HWND h = HilfeFenster(d);
+      t.WarteBis([&] { return t.FokusFenster() != nullptr &&
+                              GetAncestor(t.FokusFenster(), GA_ROOT) == h; },
+                 name + ": Fokus in der Hilfe");
+      if (fall.zusatz != 0) t.LasseZusatz();
+      t.Taste(VK_ESCAPE);
+      t.WarteZu(h, name + ": die Hilfe");
+      break;
+    }
     case tasten::Folge::Fokus:
       t.WarteBis([&] { return t.FokusId(d) == fall.nachId; },
                  name + ": Fokus auf " + std::to_string(fall.nachId));

@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cstdio>
 
 #include "platform/anordnung.h"
+#include "platform/hilfe.h"
 #include "platform/qt/qt_anwendung.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_steuerelemente.h"
@@ -374,6 +377,31 @@ bool CQtFenster::DialogTaste(const CTastenNachricht& nachricht) {
   QWidget* knopf = Steuerelement(standard);
   if (knopf == nullptr || knopf->isEnabled()) Befehl(standard, kKlick);
   return true;
+}
+
+void CQtFenster::ZeigeHilfe(std::string_view thema) {
+  auto* hilfe = findChild<QDialog*>(QStringLiteral("hilfe"), Qt::FindDirectChildrenOnly);
+  if (hilfe == nullptr) {
+    hilfe = new QDialog(this, Qt::Window);
+    hilfe->setObjectName(QStringLiteral("hilfe"));
+    auto* anordnung = new QVBoxLayout(hilfe);
+    auto* text = new QTextBrowser(hilfe);
+    text->setObjectName(QStringLiteral("text"));
+    text->setOpenLinks(false);
+    anordnung->addWidget(text);
+    const QSize schirm = screen() != nullptr ? screen()->availableSize() : QSize(1024, 768);
+    hilfe->resize(QSize(640, 600).boundedTo(schirm));
+    // Closed, the help gives the keyboard back to the dialog.
+    connect(hilfe, &QDialog::finished, this, [this] { activateWindow(); });
+  }
+  auto* text = hilfe->findChild<QTextBrowser*>(QStringLiteral("text"));
+  hilfe->setProperty("lastmixThema",
+                     QString::fromUtf8(thema.data(), static_cast<qsizetype>(thema.size())));
+  hilfe->setWindowTitle(ZuQt("Lastmix-Hilfe: " + HilfeTitel(thema)));
+  text->setMarkdown(ZuQt(HilfeText(thema)));
+  hilfe->show();
+  hilfe->raise();
+  hilfe->activateWindow();
 }
 
 void CQtFenster::Befehl(int id, int kode) {

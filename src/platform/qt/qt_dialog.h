@@ -46,6 +46,10 @@ class CQtFenster : public QDialog, public CDialogFenster {
   void SetzeFokus(int id) override;
   int Fokus() const override;
   bool DialogTaste(const CTastenNachricht& nachricht) override;
+  // The help window: a window of its own beside the dialog (objectName "hilfe", the topic in
+  // its property "lastmixThema"), the topic's text shown as the formatted page in a
+  // QTextBrowser; Escape or its close box hides it.
+  void ZeigeHilfe(std::string_view thema) override;
 
   const CRcDialogVorlage& Vorlage() const { return m_vorlage; }
   CDialog& Dialog() { return m_dialog; }

@@ -4,6 +4,7 @@
 
 #include "grid/grid_tasten.h"
 #include "grid/kombi_grid.h"
+#include "platform/hilfe.h"
 #include "platform/vorlagen.h"
 #include "store/zahlen.h"
 
@@ -240,6 +241,11 @@ bool CSkriptFenster::DialogTaste(const CTastenNachricht& nachricht) {
     if (knopf == nullptr || knopf->aktiv) m_dialog.Befehl(standard);
   }
   return true;
+}
+
+void CSkriptFenster::ZeigeHilfe(std::string_view thema) {
+  if (HilfeText(thema).empty()) m_system.Fehler("kein Hilfethema " + std::string(thema));
+  m_system.hilfen().emplace_back(thema);
 }
 
 // ---- the system ---------------------------------------------------------------------------------

@@ -84,6 +84,8 @@ class CSkriptFenster : public CDialogFenster {
   void SetzeFokus(int id) override;
   int Fokus() const override { return m_fokus; }
   bool DialogTaste(const CTastenNachricht& nachricht) override;
+  // Records the topic with the system (CSkriptSystem::hilfen).
+  void ZeigeHilfe(std::string_view thema) override;
 
   const CRcDialogVorlage& vorlage() const { return m_vorlage; }
   CDialog& dialog() { return m_dialog; }
@@ -131,6 +133,8 @@ class CSkriptSystem : public CDialogSystem, public CMeldungsAnzeige {
   bool SkriptZuEnde() { return m_skript.schritte().empty(); }
   // The clipboard of the scripted user's grids, Windows-1252 with "\n" after each line.
   std::string& ablage() { return m_ablage; }
+  // The topic of every help the dialogs showed, in order.
+  std::vector<std::string>& hilfen() { return m_hilfen; }
 
   void Fehler(std::string text) { m_fehler.push_back(std::move(text)); }
 
@@ -142,6 +146,7 @@ class CSkriptSystem : public CDialogSystem, public CMeldungsAnzeige {
   std::vector<CLauf> m_laeufe;
   std::vector<std::string> m_fehler;
   std::string m_ablage;
+  std::vector<std::string> m_hilfen;
 };
 
 // Selects a scripted system as the dialog backend and the message display, for the lifetime of

@@ -115,4 +115,36 @@ std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int
   return {z, vorwaerts ? spalten.ErsterGezeigter() : spalten.LetzterGezeigter()};
 }
 
+int SpaltenGrenze(const CGxAchse& spalten, int x, int toleranz) {
+  int beste = -1;
+  int abstand = toleranz + 1;
+  for (int s = 1; s <= spalten.Anzahl(); ++s) {
+    const int anfang = spalten.Anfang(s);
+    if (anfang < 0 || spalten.Groesse(s) <= 0) continue;
+    const int grenze = anfang + spalten.Groesse(s) - 1;
+    const int d = grenze > x ? grenze - x : x - grenze;
+    if (d < abstand) {
+      abstand = d;
+      beste = s;
+    }
+  }
+  return beste;
+}
+
+int PassendeBreite(const std::vector<int>& textBreiten, int rand) {
+  int breite = 0;
+  for (int b : textBreiten) breite = std::max(breite, b);
+  return breite + 2 * rand;
+}
+
+bool TextPasst(int textBreite, int zellBreite, int rand, int knopf) {
+  return textBreite <= zellBreite - 2 * rand - knopf;
+}
+
+int ListenBreite(int breitesterEintrag, int zellBreite, int rand, int balken) {
+  return std::max(zellBreite, breitesterEintrag + 2 * rand + balken);
+}
+
+int GezogeneBreite(int start, int dx) { return std::max(4, start + dx); }
+
 }  // namespace plattform

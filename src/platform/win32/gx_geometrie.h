@@ -55,4 +55,25 @@ class CGxAchse {
 std::pair<int, int> TabZiel(const CGxAchse& zeilen, const CGxAchse& spalten, int zeile, int spalte,
                             bool vorwaerts);
 
+// The column whose right border in the header lies within toleranz pixels of x, or -1. Only the
+// borders of shown columns count; where two are that close, the nearer one wins, and on a tie
+// the left column (a border to the right of a hidden column belongs to the shown one before it).
+int SpaltenGrenze(const CGxAchse& spalten, int x, int toleranz);
+
+// The width that shows the widest of a column's measured texts (the header's lines and every
+// cell, a list cell's button already added) with rand pixels on each side.
+int PassendeBreite(const std::vector<int>& textBreiten, int rand);
+
+// Whether a text textBreite wide shows whole in a cell zellBreite wide: rand pixels on each side,
+// and a list cell's button of knopf pixels.
+bool TextPasst(int textBreite, int zellBreite, int rand, int knopf);
+
+// The width of a cell's open drop-down list: the cell's, or wider so that the widest entry shows
+// with rand pixels on each side beside the list's scroll bar.
+int ListenBreite(int breitesterEintrag, int zellBreite, int rand, int balken);
+
+// The width of a column whose border is dragged by dx from a width of start: never below 4
+// pixels, so that it can be grabbed again.
+int GezogeneBreite(int start, int dx);
+
 }  // namespace plattform

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kKnopfBreite = 15;  // the button of a drop-down list cell
 constexpr int kListenZeilen = 8;  // entries shown at once in an open list
+constexpr int kRand = 3;          // text margin on each side of a cell
+constexpr int kGriff = 3;         // pixels either side of a column border that grab it
 constexpr UINT_PTR kEditId = 1;
 constexpr UINT_PTR kListeId = 2;
 constexpr COLORREF kLinie = RGB(192, 192, 192);
@@ -211,17 +213,71 @@ class CGxFenster final : public CKombiGridAnsicht {
       case WM_CHAR:
         Zeichen(w, l);
         return 0;
-      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDOWN: {
+        VersteckeHinweis();
+        const int grenze = GrenzeBei(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        if (grenze > 0) {
+          // Dragging a header border sets the column's width.
+          SchliesseEditor(true, false);
+          m_ziehtSpalte = grenze;
+          m_ziehStartX = GET_X_LPARAM(l);
+          m_ziehStartBreite = m_grid->Spaltenbreite(grenze);
+          SetCapture(m_hwnd);
+          return 0;
+        }
         Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), false, (w & MK_SHIFT) != 0);
         return 0;
-      case WM_LBUTTONDBLCLK:
+      }
+      case WM_LBUTTONDBLCLK: {
+        const int grenze = GrenzeBei(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        if (grenze > 0) {
+          // A double click on a header border fits the column to its longest text.
+          SchliesseEditor(true, false);
+          m_grid->SetzeSpaltenbreite(grenze, grenze, PassendeSpaltenbreite(grenze));
+          return 0;
+        }
         Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), true, false);
         return 0;
+      }
+      case WM_SETCURSOR:
+        if (LOWORD(l) == HTCLIENT) {
+          POINT p{};
+          GetCursorPos(&p);
+          ScreenToClient(m_hwnd, &p);
+          if (m_ziehtSpalte > 0 || GrenzeBei(p.x, p.y) > 0) {
+            SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_SIZEWE)));
+            return TRUE;
+          }
+        }
+        break;
       case WM_MOUSEMOVE:
+        if (m_ziehtSpalte > 0 && (w & MK_LBUTTON) != 0 && m_grid != nullptr) {
+          m_grid->SetzeSpaltenbreite(m_ziehtSpalte, m_ziehtSpalte,
+                                     GezogeneBreite(m_ziehStartBreite,
+                                                    GET_X_LPARAM(l) - m_ziehStartX));
+          return 0;
+        }
         if (m_ziehtAuswahl && (w & MK_LBUTTON) != 0) Ziehe(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        VerfolgeMaus(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        return 0;
+      case WM_MOUSEHOVER:
+        m_verfolgt = false;
+        ZeigeHinweis(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        return 0;
+      case WM_MOUSELEAVE:
+        m_verfolgt = false;
+        VersteckeHinweis();
+        return 0;
+      case WM_DESTROY:
+        if (m_tip != nullptr) DestroyWindow(m_tip);
+        m_tip = nullptr;
         return 0;
       case WM_LBUTTONUP:
       case WM_CAPTURECHANGED:
+        if (m_ziehtSpalte > 0) {
+          m_ziehtSpalte = 0;
+          if (nachricht == WM_LBUTTONUP && GetCapture() == m_hwnd) ReleaseCapture();
+        }
         if (m_ziehtAuswahl) {
           m_ziehtAuswahl = false;
           if (nachricht == WM_LBUTTONUP && GetCapture() == m_hwnd) ReleaseCapture();
@@ -275,6 +331,17 @@ class CGxFenster final : public CKombiGridAnsicht {
         const CZellBereich& b = m_grid->Auswahl();
         *rechteck = RECT{b.spalte1, b.zeile1, b.spalte2, b.zeile2};
         return TRUE;
+      }
+      case gx::kHinweis: {
+        auto* puffer = reinterpret_cast<wchar_t*>(l);
+        const int z = static_cast<short>(LOWORD(w));
+        const int s = static_cast<short>(HIWORD(w));
+        if (m_grid == nullptr || !m_grid->Existiert(z, s) || puffer == nullptr) return -1;
+        std::wstring text = Hinweis(z, s);
+        text.resize(std::min<size_t>(text.size(), gx::kTextMax - 1));
+        std::copy(text.begin(), text.end(), puffer);
+        puffer[text.size()] = L'\0';
+        return static_cast<LRESULT>(text.size());
       }
       case gx::kSpaltenbreite:
         return m_grid != nullptr ? m_grid->Spaltenbreite(static_cast<int>(l)) : 0;
@@ -744,6 +811,106 @@ class CGxFenster final : public CKombiGridAnsicht {
     m_grid->ErweitereAuswahl(z, s);
   }
 
+  // ---- reading every cell: tooltip, fitting and dragging a column ------------------------------
+  // The widest line of a text in the grid's font.
+  int TextBreite(const std::wstring& text) const {
+    HDC dc = GetDC(m_hwnd);
+    if (dc == nullptr) return 0;
+    HGDIOBJ alt = SelectObject(dc, m_schrift != nullptr ? static_cast<HGDIOBJ>(m_schrift)
+                                                        : GetStockObject(DEFAULT_GUI_FONT));
+    int breite = 0;
+    for (size_t anfang = 0; anfang <= text.size();) {
+      size_t ende = text.find(L'\n', anfang);
+      if (ende == std::wstring::npos) ende = text.size();
+      SIZE g{};
+      GetTextExtentPoint32W(dc, text.data() + anfang, static_cast<int>(ende - anfang), &g);
+      breite = std::max<int>(breite, g.cx);
+      anfang = ende + 1;
+    }
+    SelectObject(dc, alt);
+    ReleaseDC(m_hwnd, dc);
+    return breite;
+  }
+
+  // The column whose header border is at (x, y), or -1.
+  int GrenzeBei(int x, int y) const {
+    if (m_grid == nullptr) return -1;
+    const RECT innen = Innen();
+    const CGxAchse zeilen = Zeilen(innen.bottom);
+    if (y < 0 || y >= zeilen.Groesse(0)) return -1;
+    return SpaltenGrenze(Spalten(innen.right), x, kGriff);
+  }
+
+  // A data cell's whole text when it does not fit the cell as drawn, else empty.
+  std::wstring Hinweis(int z, int s) const {
+    if (m_grid == nullptr || z < 1 || s < 1 || !m_grid->Existiert(z, s)) return {};
+    const std::wstring text = Breit(m_grid->Text(z, s));
+    const int knopf = IstListe(z, s) ? kKnopfBreite + 1 : 0;
+    if (text.empty() || TextPasst(TextBreite(text), m_grid->Spaltenbreite(s) - 1, kRand, knopf)) {
+      return {};
+    }
+    return text;
+  }
+
+  int PassendeSpaltenbreite(int s) const {
+    std::vector<int> breiten{TextBreite(Breit(m_grid->Text(0, s)))};
+    for (int z = 1; z <= m_grid->Zeilen(); ++z) {
+      breiten.push_back(TextBreite(Breit(m_grid->Text(z, s))) +
+                        (IstListe(z, s) ? kKnopfBreite + 1 : 0));
+    }
+    return PassendeBreite(breiten, kRand) + 1;  // and the grid line
+  }
+
+  void VerfolgeMaus(int x, int y) {
+    if (m_tip != nullptr && IsWindowVisible(m_tip)) {
+      const RECT innen = Innen();
+      if (Zeilen(innen.bottom).Treffer(y) != m_tipZeile ||
+          Spalten(innen.right).Treffer(x) != m_tipSpalte) {
+        VersteckeHinweis();
+      }
+    }
+    if (m_verfolgt) return;
+    TRACKMOUSEEVENT verfolgen{};
+    verfolgen.cbSize = sizeof(verfolgen);
+    verfolgen.dwFlags = TME_HOVER | TME_LEAVE;
+    verfolgen.hwndTrack = m_hwnd;
+    verfolgen.dwHoverTime = HOVER_DEFAULT;
+    m_verfolgt = TrackMouseEvent(&verfolgen) != FALSE;
+  }
+
+  // The tooltip: a borderless popup over the cell with its whole text.
+  void ZeigeHinweis(int x, int y) {
+    if (m_grid == nullptr || m_editor != Editor::Keiner) return;
+    const RECT innen = Innen();
+    const int z = Zeilen(innen.bottom).Treffer(y);
+    const int s = Spalten(innen.right).Treffer(x);
+    const std::wstring text = Hinweis(z, s);
+    RECT zelle;
+    if (text.empty() || !ZellRechteck(z, s, zelle)) {
+      VersteckeHinweis();
+      return;
+    }
+    if (m_tip == nullptr) {
+      m_tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"",
+                              WS_POPUP | WS_BORDER | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0,
+                              0, 0, 0, m_hwnd, nullptr, Instanz(), nullptr);
+      if (m_tip == nullptr) return;
+    }
+    SendMessageW(m_tip, WM_SETFONT, reinterpret_cast<WPARAM>(m_schrift), FALSE);
+    SetWindowTextW(m_tip, text.c_str());
+    POINT ecke{zelle.left, zelle.top};
+    ClientToScreen(m_hwnd, &ecke);
+    m_tipZeile = z;
+    m_tipSpalte = s;
+    SetWindowPos(m_tip, HWND_TOPMOST, ecke.x, ecke.y, TextBreite(text) + 2 * kRand + 2,
+                 zelle.bottom - zelle.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+
+  void VersteckeHinweis() {
+    if (m_tip != nullptr) ShowWindow(m_tip, SW_HIDE);
+    m_tipZeile = m_tipSpalte = -1;
+  }
+
   // ---- the cell editors -------------------------------------------------------------------------
   void Unterklasse(HWND editor, WNDPROC& alt) {
     SetWindowLongPtrW(editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -809,6 +976,15 @@ class CGxFenster final : public CKombiGridAnsicht {
       if (gewaehlt < 0 && m_eintraege[i] == m_grid->Text(z, s)) gewaehlt = static_cast<int>(i);
     }
     SendMessageW(m_liste, CB_SETCURSEL, static_cast<WPARAM>(gewaehlt), 0);
+    // The open list is as wide as its widest entry, however narrow the cell.
+    int breitester = 0;
+    for (const std::string& eintrag : m_eintraege) {
+      breitester = std::max(breitester, TextBreite(Breit(eintrag)));
+    }
+    SendMessageW(m_liste, CB_SETDROPPEDWIDTH,
+                 static_cast<WPARAM>(ListenBreite(breitester, m_grid->Spaltenbreite(s), kRand,
+                                                  GetSystemMetrics(SM_CXVSCROLL))),
+                 0);
     m_editor = Editor::Liste;
     m_editZeile = z;
     m_editSpalte = s;
@@ -869,6 +1045,13 @@ class CGxFenster final : public CKombiGridAnsicht {
   int m_ersteSpalte = 1;
   bool m_ordnet = false;
   bool m_ziehtAuswahl = false;
+  int m_ziehtSpalte = 0;  // the column whose border is being dragged
+  int m_ziehStartX = 0;
+  int m_ziehStartBreite = 0;
+  HWND m_tip = nullptr;  // the tooltip popup
+  int m_tipZeile = -1;
+  int m_tipSpalte = -1;
+  bool m_verfolgt = false;  // hover and leave are being tracked
 
   Editor m_editor = Editor::Keiner;
   int m_editZeile = -1;

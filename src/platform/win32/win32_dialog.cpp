@@ -9,6 +9,7 @@
 #include "platform/anordnung.h"
 #include "platform/win32/gx_nachrichten.h"
 #include "platform/win32/gx_wnd.h"
+#include "platform/win32/win32_hilfe.h"
 #include "platform/win32/win32_start.h"
 #include "platform/win32/win32_text.h"
 
@@ -102,6 +103,8 @@ class CWin32Fenster : public CDialogFenster {
     return benutzt;
   }
 
+  void ZeigeHilfe(std::string_view thema) override { ZeigeHilfeFenster(m_hwnd, thema); }
+
   // Whether the IDCANCEL being handled comes from the Escape key.
   bool VonEscape() const { return m_escape; }
 
@@ -120,7 +123,7 @@ class CWin32Fenster : public CDialogFenster {
       DispatchMessageW(&msg);
       return;
     }
-    if (IsDialogMessageW(m_hwnd, &msg)) return;
+    if (IsDialogMessageW(m_hwnd, &msg) || HilfeTaste(msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

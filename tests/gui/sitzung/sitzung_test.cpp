@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -251,6 +252,8 @@ int QtTaste(int taste) {
       return Qt::Key_Down;
     case tasten::kEntf:
       return Qt::Key_Delete;
+    case tasten::kF1:
+      return Qt::Key_F1;
     default:
       // Letters and digits: Qt's key codes are their capitals' code points.
       return taste;
@@ -307,6 +310,20 @@ TEST_F(Sitzung, DieTastenTabelle) {
       Fahrer().Warte("Folge", [&fall, fenster] {
         QWidget* w = Modal(fenster);
         if (w == nullptr) return false;
+        if (fall.folge == tasten::Folge::Hilfe) {
+          // The help window beside the dialog; the dialog keeps its focused control for when
+          // the user comes back.
+          auto* hilfe = w->findChild<QDialog*>(QStringLiteral("hilfe"));
+          auto* text = hilfe != nullptr ? hilfe->findChild<QTextBrowser*>() : nullptr;
+          const std::string thema(fall.hilfe);
+          return text != nullptr && hilfe->isVisible() && !hilfe->isModal() &&
+                 hilfe->property("lastmixThema").toString() == QString::fromStdString(thema) &&
+                 hilfe->windowTitle().startsWith(QStringLiteral("Lastmix-Hilfe: ")) &&
+                 text->toPlainText().contains(QStringLiteral("Abbrechen")) &&
+                 w->focusWidget() != nullptr &&
+                 (w->focusWidget() == Element(w, fall.fokus) ||
+                  Element(w, fall.fokus)->isAncestorOf(w->focusWidget()));
+        }
         QWidget* fokus = QApplication::focusWidget();
         if (fall.folge == tasten::Folge::Fokus) return fokus == Element(w, fall.nachId);
         QTableView* t = Tabelle(w, fall.fokus);
@@ -330,6 +347,17 @@ TEST_F(Sitzung, DieTastenTabelle) {
                 guihilfe::Bytes(t, fall.zeile, fall.spalte) ==
                     QByteArray::fromStdString(Cp1252(std::string(fall.zellText))));
       });
+      if (fall.folge == tasten::Folge::Hilfe) {
+        // Escape closes the help window, and the dialog is the active window again.
+        Fahrer().Warte("Hilfe geschlossen", [fenster] {
+          QWidget* w = Modal(fenster);
+          auto* hilfe = w != nullptr ? w->findChild<QDialog*>(QStringLiteral("hilfe")) : nullptr;
+          if (hilfe == nullptr) return false;
+          if (!hilfe->isVisible()) return true;
+          if (QApplication::activeWindow() == hilfe) guihilfe::Taste(Qt::Key_Escape);
+          return false;
+        });
+      }
       Fahrer().Knopf(fenster, haupt ? IDC_ALTE_DATEN : plattform::kIdAbbrechen);
     }
     int norm = 2;
