@@ -64,7 +64,13 @@ class CDateiPuffer {
   const char* ende() const { return m_daten.get() + m_laenge; }
 
  private:
+  // The fuzz build makes it small (LASTMIX_DATEI_ERSTER_BLOCK), so that short inputs take the
+  // growing path too and no read takes the sanitizer's slow path for large allocations.
+#ifdef LASTMIX_DATEI_ERSTER_BLOCK
+  static constexpr size_t kErsterBlock = LASTMIX_DATEI_ERSTER_BLOCK;
+#else
   static constexpr size_t kErsterBlock = 256 * 1024;
+#endif
   std::unique_ptr<char[]> m_daten;
   size_t m_laenge = 0;
 };
