@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "fuzz_hilfe.h"
+#include "fuzz_speicher.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
 namespace {
 
+using fuzz::GleichAb;
 using fuzz::Pruefe;
 
 // A store whose every member holds a marker value, so that any write shows.
@@ -42,17 +44,11 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   return d;
 }
 
-template <class T, std::size_t N>
-bool GleichAb(const T (&a)[N], const T (&b)[N], int ab) {
-  for (std::size_t i = ab < 0 ? 0 : static_cast<std::size_t>(ab); i < N; ++i) {
-    if (!(a[i] == b[i])) return false;
-  }
-  return true;
-}
-
 // Per-system members beyond what the file carried for system s keep their values; a system
-// without a body keeps all of its tables.
-void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt) {
+// without a body keeps all of its tables. The combination lists are compared with the image
+// taken of d's lists when they held the marker values.
+void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt,
+                      const fuzz::CListenAbbild& listen) {
   int summe = 0;
   for (int s = 0; s < kSysteme; ++s) {
     const bool koerper = inhalt.koerper[s];
@@ -78,9 +74,7 @@ void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDa
     }
     Pruefe(GleichAb(d.m_Nachweis[s], vorher.m_Nachweis[s], koerper ? 7 : 0),
            "m_Nachweis beyond slot 6");
-    Pruefe(GleichAb(d.m_KolText[s], vorher.m_KolText[s], nKombe) &&
-               GleichAb(d.m_KolNachw[s], vorher.m_KolNachw[s], nKombe),
-           "combination list beyond the count");
+    Pruefe(listen.UnberuehrtAb(s, nKombe), "combination list beyond the count");
   }
   Pruefe(summe == inhalt.summe, "result is not the sum of the counts read");
 }
@@ -124,8 +118,8 @@ void PruefeGleicheDateiInhalte(const CKombiDaten& a, const CKombiDaten& b) {
     for (int k = 0; k < 7; ++k) Pruefe(a.m_Nachweis[s][k] == b.m_Nachweis[s][k], "m_Nachweis");
     for (std::size_t i = 0; i < geschrieben.size(); ++i) {
       const int n = geschrieben[i];
-      Pruefe(a.m_KolNachw[s][n] == b.m_KolNachw[s][i], "round trip: label");
-      Pruefe(a.m_KolText[s][n] == b.m_KolText[s][i], "round trip: expression");
+      Pruefe(fuzz::GleicherText(a.m_KolNachw[s][n], b.m_KolNachw[s][i]), "round trip: label");
+      Pruefe(fuzz::GleicherText(a.m_KolText[s][n], b.m_KolText[s][i]), "round trip: expression");
     }
   }
 }
@@ -153,14 +147,17 @@ const CKombiDaten& Markiert() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string datei(fuzz::AlsText(daten, groesse));
 
-  // Nothing beyond the tables; a refused file changes nothing.
-  // The stores live for the whole run and are assigned afresh: a store is large.
+  // The stores live for the whole run. Each input is read into a store as the previous input
+  // left it restored, and only what the read can have written is set back afterwards: a store
+  // is large, and copying it whole would cost more than the read.
   static const auto leer = std::make_unique<CKombiDaten>();
-  static const auto d = std::make_unique<CKombiDaten>();
+  static const auto d = std::make_unique<CKombiDaten>(Markiert());
   static const auto erst = std::make_unique<CKombiDaten>();
   static const auto zweit = std::make_unique<CKombiDaten>();
+  static auto listen = std::make_unique<fuzz::CListenAbbild>(*d);
+
+  // Nothing beyond the tables; a refused file changes nothing.
   {
-    *d = Markiert();
     CDateiInhalt inhalt = Lies(*d, datei);
     if (inhalt.summe < 0) {
       bool zaehler = d->m_Norm == Markiert().m_Norm;
@@ -170,22 +167,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                   d->m_BeiwertGesetzt[s] == Markiert().m_BeiwertGesetzt[s];
       }
       Pruefe(zaehler, "refused file changed the store");
-      PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{});
+      PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{}, *listen);
     } else {
-      PruefeUnberuehrt(*d, Markiert(), inhalt);
+      PruefeUnberuehrt(*d, Markiert(), inhalt, *listen);
+      fuzz::StelleGelesenesWiederHer(*d, Markiert(), inhalt, listen.get());
     }
   }
 
   // Round trip from a fresh store, as the module starts.
-  *erst = *leer;
-  if (Lies(*erst, datei).summe < 0) return 0;
+  const CDateiInhalt inhalt1 = Lies(*erst, datei);
+  if (inhalt1.summe < 0) return 0;
   int summe1 = 0;
   const std::string text1 = DateiText(*erst, summe1);
-  *zweit = *leer;
   CDateiInhalt inhalt2 = Lies(*zweit, text1);
   Pruefe(inhalt2.summe == summe1, "a written file does not read back with its count");
   PruefeGleicheDateiInhalte(*erst, *zweit);
   int summe2 = 0;
   Pruefe(DateiText(*zweit, summe2) == text1, "writing the read-back store gives another text");
+  fuzz::StelleGelesenesWiederHer(*erst, *leer, inhalt1);
+  fuzz::StelleGelesenesWiederHer(*zweit, *leer, inhalt2);
   return 0;
 }
