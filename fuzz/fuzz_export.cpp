@@ -1,0 +1,482 @@
+// The exports of `lastmix export` (CSV with ',' and with ';', and JSON) of every system of any
+// data file that the reader accepts. Each output is parsed back, by the rules of RFC 4180 and of
+// JSON, and must give the stored labels and expressions (UTF-8) and, for every load case of the
+// system, the factor that the host reads from the expression:
+//  - an expression of the form the module writes and the host reads, terms "f*(a+b+...)" joined
+//    by "+", each factor with an optional minus ("1.35*(1)+-0.50*(2)"), gives the signed factor of
+//    the last term naming the load case, terms counting up to the first factor 0 and members up
+//    to the first load case 0, as the export schema describes the reading;
+//  - any other expression without a minus gives the module's reading (ZerlegeKriterium);
+//  - any other expression with a minus has no reading that the host documents: only a number.
+// The sign is checked only when LASTMIX_FUZZ_EXPORT_VORZEICHEN is 1; without it a factor of an
+// expression with a minus is checked for its magnitude alone.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/lesung.h"
+#include "export_text.h"
+#include "fuzz_hilfe.h"
+#include "fuzz_speicher.h"
+#include "kollektiv_liste.h"
+#include "store/datei.h"
+#include "store/kombi_daten.h"
+#include "store/zeichensatz.h"
+
+#ifndef LASTMIX_FUZZ_EXPORT_VORZEICHEN
+#define LASTMIX_FUZZ_EXPORT_VORZEICHEN 0
+#endif
+
+namespace {
+
+using fuzz::Pruefe;
+
+// ---- the expected factors ------------------------------------------------------------------
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The host's reading of an expression of the written form, or nothing for any other text.
+std::optional<std::map<int, double>> HostLesung(std::string_view t) {
+  std::map<int, double> faktoren;
+  std::size_t i = 0;
+  bool weiter = true;  // false once a term with the factor 0 has ended the reading
+  while (true) {
+    const std::size_t anfang = i;
+    if (i < t.size() && t[i] == '-') ++i;
+    const std::size_t ziffern = i;
+    while (i < t.size() && Ziffer(t[i])) ++i;
+    bool nachkomma = false;
+    if (i < t.size() && t[i] == '.') {
+      ++i;
+      while (i < t.size() && Ziffer(t[i])) {
+        ++i;
+        nachkomma = true;
+      }
+    }
+    if (i == ziffern || (i == ziffern + 1 && t[ziffern] == '.' && !nachkomma)) return std::nullopt;
+    const double f = std::strtod(std::string(t.substr(anfang, i - anfang)).c_str(), nullptr);
+    if (t.substr(i, 2) != "*(") return std::nullopt;
+    i += 2;
+    bool mitglieder = weiter && f != 0.0;
+    weiter = mitglieder;
+    while (true) {
+      const std::size_t lfAnfang = i;
+      int lf = 0;
+      while (i < t.size() && Ziffer(t[i]) && i - lfAnfang < 9) lf = lf * 10 + (t[i++] - '0');
+      if (i == lfAnfang || (i < t.size() && Ziffer(t[i]))) return std::nullopt;
+      if (lf == 0) mitglieder = false;
+      if (mitglieder) faktoren[lf] = f;
+      if (i < t.size() && t[i] == '+') {
+        ++i;
+        continue;
+      }
+      if (i < t.size() && t[i] == ')') {
+        ++i;
+        break;
+      }
+      return std::nullopt;
+    }
+    if (i == t.size()) return faktoren;
+    if (t[i] != '+') return std::nullopt;
+    ++i;
+  }
+}
+
+// What the export must give for one load case: the factor, and whether only its magnitude is
+// known (or, with nothing, any number).
+struct CErwartung {
+  std::optional<double> faktor;
+  bool nurBetrag = false;
+};
+
+std::vector<CErwartung> Erwartet(const std::string& text, int lastfaelle) {
+  std::vector<CErwartung> e(static_cast<std::size_t>(lastfaelle));
+  const bool minus = text.find('-') != std::string::npos;
+  if (const auto host = HostLesung(text)) {
+    for (int lf = 1; lf <= lastfaelle; ++lf) {
+      const auto it = host->find(lf);
+      e[lf - 1].faktor = it == host->end() ? 0.0 : it->second;
+      e[lf - 1].nurBetrag = minus && !LASTMIX_FUZZ_EXPORT_VORZEICHEN;
+    }
+  } else if (!minus) {
+    CLesung lesung;
+    ZerlegeKriterium(text, lesung);
+    for (int lf = 1; lf <= lastfaelle; ++lf) e[lf - 1].faktor = lesung.Faktor(lf);
+  }
+  return e;
+}
+
+// A number as written with up to 13 significant digits.
+void PruefeFaktor(const std::optional<double>& gelesen, const CErwartung& e) {
+  if (!e.faktor) return;
+  double soll = *e.faktor;
+  if (!std::isfinite(soll)) {
+    Pruefe(!gelesen, "a factor beyond the range is not left empty");
+    return;
+  }
+  Pruefe(gelesen.has_value(), "a factor is not a number");
+  double ist = *gelesen;
+  if (e.nurBetrag) {
+    soll = std::fabs(soll);
+    ist = std::fabs(ist);
+  }
+  Pruefe(ist == soll || std::fabs(ist - soll) <= std::fabs(soll) * 1e-12,
+         e.nurBetrag ? "the magnitude of a factor differs" : "a factor differs");
+}
+
+std::optional<double> Zahl(std::string text, bool dezimalKomma) {
+  if (text.empty()) return std::nullopt;
+  for (char& c : text) {
+    if (dezimalKomma && c == ',') c = '.';
+    if (!(Ziffer(c) || c == '.' || c == '-' || c == '+' || c == 'e')) return std::nullopt;
+  }
+  char* ende = nullptr;
+  const double wert = std::strtod(text.c_str(), &ende);
+  if (ende != text.c_str() + text.size()) return std::nullopt;
+  return wert;
+}
+
+// ---- CSV -------------------------------------------------------------------------------------
+
+// Records of fields by RFC 4180: a field in double quotes may hold the separator, line ends and
+// doubled quotes; records end with "\n". Nothing for a text that breaks the rules.
+std::optional<std::vector<std::vector<std::string>>> LeseCsv(std::string_view t, char trenner) {
+  std::vector<std::vector<std::string>> saetze;
+  std::vector<std::string> satz;
+  std::string feld;
+  std::size_t i = 0;
+  if (t.empty() || t.back() != '\n') return std::nullopt;
+  while (i < t.size()) {
+    if (t[i] == '"') {
+      ++i;
+      while (true) {
+        if (i >= t.size()) return std::nullopt;
+        if (t[i] == '"') {
+          if (i + 1 < t.size() && t[i + 1] == '"') {
+            feld += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        feld += t[i++];
+      }
+      if (i < t.size() && t[i] != trenner && t[i] != '\n') return std::nullopt;
+    } else {
+      while (i < t.size() && t[i] != trenner && t[i] != '\n') {
+        if (t[i] == '"' || t[i] == '\r') return std::nullopt;
+        feld += t[i++];
+      }
+    }
+    if (i >= t.size()) return std::nullopt;
+    satz.push_back(std::move(feld));
+    feld.clear();
+    if (t[i] == '\n') {
+      saetze.push_back(std::move(satz));
+      satz.clear();
+    }
+    ++i;
+  }
+  return saetze;
+}
+
+// A stored text in a CSV cell: as UTF-8, or (a cell that a spreadsheet would take for a formula)
+// with a leading apostrophe.
+bool GleicheZelle(const std::string& zelle, const std::string& cp1252) {
+  const std::string soll = Utf8(cp1252);
+  if (zelle == soll) return true;
+  return !soll.empty() && std::string_view("=+-@\t\r").find(soll[0]) != std::string_view::npos &&
+         zelle == "'" + soll;
+}
+
+void PruefeCsv(const CKombiDaten& d, int s, const CKollektivListe& liste, char trenner) {
+  const auto saetze = LeseCsv(ExportCsv(liste, trenner), trenner);
+  Pruefe(saetze.has_value(), "the CSV does not parse");
+  const int n = liste.lastfaelle;
+  const std::vector<std::string>& kopf = (*saetze)[0];
+  Pruefe(static_cast<int>(kopf.size()) == 3 + n && kopf[0] == "Nr" && kopf[1] == "Nachweis" &&
+             kopf[2] == "Bildungskriterium",
+         "the CSV header");
+  for (int lf = 1; lf <= n; ++lf) Pruefe(kopf[2 + lf] == "LF " + std::to_string(lf), "CSV LF");
+  const int zeilen = d.m_NEinw[s] > 0 ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+  Pruefe(static_cast<int>(saetze->size()) == 1 + zeilen, "the CSV rows are not the list");
+  for (int z = 0; z < zeilen; ++z) {
+    const std::vector<std::string>& satz = (*saetze)[static_cast<std::size_t>(z) + 1];
+    Pruefe(static_cast<int>(satz.size()) == 3 + n, "a CSV row of the wrong width");
+    Pruefe(satz[0] == std::to_string(z + 1), "CSV Nr");
+    Pruefe(GleicheZelle(satz[1], d.m_KolNachw[s][z]), "CSV label");
+    Pruefe(GleicheZelle(satz[2], d.m_KolText[s][z]), "CSV expression");
+    const std::vector<CErwartung> erwartet = Erwartet(d.m_KolText[s][z], n);
+    for (int lf = 1; lf <= n; ++lf) {
+      PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), erwartet[lf - 1]);
+    }
+  }
+}
+
+// ---- JSON ------------------------------------------------------------------------------------
+
+struct CJson {
+  enum class Art { Null, Bool, Zahl, Text, Liste, Objekt } art = Art::Null;
+  double zahl = 0;
+  std::string text;
+  std::vector<CJson> liste;
+  std::vector<std::string> namen;  // of an object's members, in the order of werte
+  std::vector<CJson> werte;
+
+  const CJson* Feld(std::string_view name) const {
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      if (namen[i] == name) return &werte[i];
+    }
+    return nullptr;
+  }
+};
+
+// A JSON text by RFC 8259 (strings as UTF-8, escapes decoded). Nothing for a text that breaks it.
+class CJsonLeser {
+ public:
+  explicit CJsonLeser(std::string_view t) : m_t(t) {}
+
+  std::optional<CJson> Dokument() {
+    CJson wert;
+    if (!Wert(wert, 0)) return std::nullopt;
+    Leer();
+    if (m_i != m_t.size()) return std::nullopt;
+    return wert;
+  }
+
+ private:
+  void Leer() {
+    while (m_i < m_t.size() && (m_t[m_i] == ' ' || m_t[m_i] == '\n' || m_t[m_i] == '\t' ||
+                                m_t[m_i] == '\r')) {
+      ++m_i;
+    }
+  }
+  bool Wort(std::string_view w) {
+    if (m_t.substr(m_i, w.size()) != w) return false;
+    m_i += w.size();
+    return true;
+  }
+  bool Wert(CJson& w, int tiefe) {
+    if (tiefe > 16) return false;
+    Leer();
+    if (m_i >= m_t.size()) return false;
+    const char c = m_t[m_i];
+    if (c == '{') {
+      w.art = CJson::Art::Objekt;
+      ++m_i;
+      Leer();
+      if (Wort("}")) return true;
+      while (true) {
+        Leer();
+        std::string name;
+        if (!Text(name)) return false;
+        Leer();
+        if (!Wort(":")) return false;
+        CJson feld;
+        if (!Wert(feld, tiefe + 1)) return false;
+        w.namen.push_back(std::move(name));
+        w.werte.push_back(std::move(feld));
+        Leer();
+        if (Wort("}")) return true;
+        if (!Wort(",")) return false;
+      }
+    }
+    if (c == '[') {
+      w.art = CJson::Art::Liste;
+      ++m_i;
+      Leer();
+      if (Wort("]")) return true;
+      while (true) {
+        CJson element;
+        if (!Wert(element, tiefe + 1)) return false;
+        w.liste.push_back(std::move(element));
+        Leer();
+        if (Wort("]")) return true;
+        if (!Wort(",")) return false;
+      }
+    }
+    if (c == '"') {
+      w.art = CJson::Art::Text;
+      return Text(w.text);
+    }
+    if (Wort("null")) return true;
+    if (Wort("true") || Wort("false")) {
+      w.art = CJson::Art::Bool;
+      return true;
+    }
+    return Zahl(w);
+  }
+  bool Zahl(CJson& w) {
+    const std::size_t anfang = m_i;
+    if (m_i < m_t.size() && m_t[m_i] == '-') ++m_i;
+    if (m_i >= m_t.size() || !Ziffer(m_t[m_i])) return false;
+    if (m_t[m_i] == '0') {
+      ++m_i;
+    } else {
+      while (m_i < m_t.size() && Ziffer(m_t[m_i])) ++m_i;
+    }
+    if (m_i < m_t.size() && m_t[m_i] == '.') {
+      ++m_i;
+      if (m_i >= m_t.size() || !Ziffer(m_t[m_i])) return false;
+      while (m_i < m_t.size() && Ziffer(m_t[m_i])) ++m_i;
+    }
+    if (m_i < m_t.size() && (m_t[m_i] == 'e' || m_t[m_i] == 'E')) {
+      ++m_i;
+      if (m_i < m_t.size() && (m_t[m_i] == '+' || m_t[m_i] == '-')) ++m_i;
+      if (m_i >= m_t.size() || !Ziffer(m_t[m_i])) return false;
+      while (m_i < m_t.size() && Ziffer(m_t[m_i])) ++m_i;
+    }
+    w.art = CJson::Art::Zahl;
+    w.zahl = std::strtod(std::string(m_t.substr(anfang, m_i - anfang)).c_str(), nullptr);
+    return true;
+  }
+  bool Hex4(unsigned& wert) {
+    if (m_t.size() - m_i < 4) return false;
+    wert = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = m_t[m_i++];
+      const int h = Ziffer(c) ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (h < 0) return false;
+      wert = wert * 16 + static_cast<unsigned>(h);
+    }
+    return true;
+  }
+  static void AlsUtf8(unsigned cp, std::string& aus) {
+    if (cp < 0x80) {
+      aus += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      aus += static_cast<char>(0xC0 | (cp >> 6));
+      aus += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      aus += static_cast<char>(0xE0 | (cp >> 12));
+      aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      aus += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      aus += static_cast<char>(0xF0 | (cp >> 18));
+      aus += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      aus += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  bool Text(std::string& aus) {
+    if (!Wort("\"")) return false;
+    while (true) {
+      if (m_i >= m_t.size()) return false;
+      const auto c = static_cast<unsigned char>(m_t[m_i++]);
+      if (c == '"') return true;
+      if (c < 0x20) return false;  // a control character must be escaped
+      if (c != '\\') {
+        aus += static_cast<char>(c);
+        continue;
+      }
+      if (m_i >= m_t.size()) return false;
+      const char e = m_t[m_i++];
+      const std::string_view einfach = "\"\\/bfnrt";
+      const std::string_view bedeutet = "\"\\/\b\f\n\r\t";
+      if (const auto k = einfach.find(e); k != std::string_view::npos) {
+        aus += bedeutet[k];
+      } else if (e == 'u') {
+        unsigned cp = 0;
+        if (!Hex4(cp)) return false;
+        if (cp >= 0xD800 && cp < 0xDC00) {
+          unsigned tief = 0;
+          if (!Wort("\\u") || !Hex4(tief) || tief < 0xDC00 || tief >= 0xE000) return false;
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (tief - 0xDC00);
+        } else if (cp >= 0xDC00 && cp < 0xE000) {
+          return false;
+        }
+        AlsUtf8(cp, aus);
+      } else {
+        return false;
+      }
+    }
+  }
+
+  std::string_view m_t;
+  std::size_t m_i = 0;
+};
+
+bool IstGanzzahl(const CJson* w, double wert) {
+  return w != nullptr && w->art == CJson::Art::Zahl && w->zahl == wert;
+}
+
+void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste) {
+  const std::string text = ExportJson(d, liste);
+  const auto json = CJsonLeser(text).Dokument();
+  Pruefe(json.has_value() && json->art == CJson::Art::Objekt, "the JSON does not parse");
+  const CJson* schema = json->Feld("schema");
+  Pruefe(schema != nullptr && schema->text == "lastmix-export/1", "JSON schema");
+  const CJson* norm = json->Feld("bemessungsvorschrift");
+  Pruefe(norm != nullptr && IstGanzzahl(norm->Feld("nummer"), d.m_Norm), "JSON code number");
+  Pruefe(IstGanzzahl(json->Feld("system"), s), "JSON system");
+  const int n = liste.lastfaelle;
+  Pruefe(n == std::clamp(d.m_NLf[s], 0, kMaxLf) && IstGanzzahl(json->Feld("lastfaelle"), n),
+         "JSON load-case count");
+  const CJson* einw = json->Feld("einwirkung_je_lastfall");
+  Pruefe(einw != nullptr && static_cast<int>(einw->liste.size()) == n, "JSON actions");
+  for (int j = 0; j < n; ++j) {
+    Pruefe(IstGanzzahl(&einw->liste[static_cast<std::size_t>(j)], d.m_LfEinw[s][j]),
+           "JSON action of a load case");
+  }
+  const CJson* kollektive = json->Feld("kollektive");
+  const int zeilen = d.m_NEinw[s] > 0 ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+  Pruefe(kollektive != nullptr && kollektive->art == CJson::Art::Liste &&
+             static_cast<int>(kollektive->liste.size()) == zeilen,
+         "the JSON list is not the stored list");
+  for (int z = 0; z < zeilen; ++z) {
+    const CJson& k = kollektive->liste[static_cast<std::size_t>(z)];
+    Pruefe(IstGanzzahl(k.Feld("nr"), z + 1), "JSON nr");
+    const CJson* nachweis = k.Feld("nachweis");
+    const CJson* kriterium = k.Feld("bildungskriterium");
+    Pruefe(nachweis != nullptr && nachweis->art == CJson::Art::Text &&
+               nachweis->text == Utf8(d.m_KolNachw[s][z]),
+           "JSON label");
+    Pruefe(kriterium != nullptr && kriterium->art == CJson::Art::Text &&
+               kriterium->text == Utf8(d.m_KolText[s][z]),
+           "JSON expression");
+    const CJson* faktoren = k.Feld("faktoren");
+    Pruefe(faktoren != nullptr && static_cast<int>(faktoren->liste.size()) == n, "JSON factors");
+    const std::vector<CErwartung> erwartet = Erwartet(d.m_KolText[s][z], n);
+    for (int lf = 1; lf <= n; ++lf) {
+      const CJson& f = faktoren->liste[static_cast<std::size_t>(lf - 1)];
+      PruefeFaktor(f.art == CJson::Art::Zahl ? std::optional<double>(f.zahl) : std::nullopt,
+                   erwartet[lf - 1]);
+    }
+  }
+}
+
+std::FILE* AlsDatei(const std::string& text) {
+  if (text.empty()) return std::fopen("/dev/null", "r");
+  return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  const std::string datei(fuzz::AlsText(daten, groesse));
+  // A fresh store, as the command line starts; what the read wrote is set back afterwards.
+  static const auto leer = std::make_unique<CKombiDaten>();
+  static const auto d = std::make_unique<CKombiDaten>();
+  std::FILE* f = AlsDatei(datei);
+  Pruefe(f != nullptr, "no memory file");
+  const CDateiInhalt inhalt = LeseDatei(*d, f);
+  std::fclose(f);
+  if (inhalt.summe < 0) return 0;
+  for (int s = 0; s < kSysteme; ++s) {
+    const CKollektivListe liste = LeseKollektivListe(*d, s);
+    PruefeCsv(*d, s, liste, ',');
+    PruefeCsv(*d, s, liste, ';');
+    PruefeJson(*d, s, liste);
+  }
+  fuzz::StelleGelesenesWiederHer(*d, *leer, inhalt);
+  return 0;
+}
