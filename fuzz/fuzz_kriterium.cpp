@@ -171,5 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the engine showed a message");
+  // The texts that the lines stored are freed again: each input then frees what it allocated.
+  for (int i = ersteEigene; i < lauf.Anzahl(); ++i) {
+    std::string().swap(d->m_KolText[s][i]);
+    std::string().swap(d->m_KolNachw[s][i]);
+  }
   return 0;
 }

@@ -32,7 +32,8 @@ bool GleichAb(const T (&a)[N], const T (&b)[N], int ab) {
 }
 
 // Copies entries 0 to bis - 1 (clamped to the table) of quelle into ziel; a text only where it
-// differs, so that setting back costs nothing where nothing was written.
+// differs, so that setting back costs nothing where nothing was written, and with its buffer
+// freed: an input then frees what it allocated, and libFuzzer sees no growth to check for leaks.
 template <class T, std::size_t N>
 void KopiereBis(T (&ziel)[N], const T (&quelle)[N], int bis) {
   const int n = std::clamp(bis, 0, static_cast<int>(N));
@@ -40,7 +41,7 @@ void KopiereBis(T (&ziel)[N], const T (&quelle)[N], int bis) {
     if constexpr (std::is_trivially_copyable_v<T>) {
       ziel[i] = quelle[i];
     } else if (!GleicherText(ziel[i], quelle[i])) {
-      ziel[i] = quelle[i];
+      T(quelle[i]).swap(ziel[i]);
     }
   }
 }
