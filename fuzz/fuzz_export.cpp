@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +42,10 @@ using fuzz::Pruefe;
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The host's reading of an expression of the written form, or nothing for any other text.
-std::optional<std::map<int, double>> HostLesung(std::string_view t) {
-  std::map<int, double> faktoren;
+// The host's reading of an expression of the written form on load cases 1 to n (index lf - 1),
+// or nothing for any other text.
+std::optional<std::vector<double>> HostLesung(std::string_view t, int n) {
+  std::vector<double> faktoren(static_cast<std::size_t>(n), 0.0);
   std::size_t i = 0;
   bool weiter = true;  // false once a term with the factor 0 has ended the reading
   while (true) {
@@ -72,7 +73,7 @@ std::optional<std::map<int, double>> HostLesung(std::string_view t) {
       while (i < t.size() && Ziffer(t[i]) && i - lfAnfang < 9) lf = lf * 10 + (t[i++] - '0');
       if (i == lfAnfang || (i < t.size() && Ziffer(t[i]))) return std::nullopt;
       if (lf == 0) mitglieder = false;
-      if (mitglieder) faktoren[lf] = f;
+      if (mitglieder && lf <= n) faktoren[static_cast<std::size_t>(lf - 1)] = f;
       if (i < t.size() && t[i] == '+') {
         ++i;
         continue;
@@ -99,10 +100,9 @@ struct CErwartung {
 std::vector<CErwartung> Erwartet(const std::string& text, int lastfaelle) {
   std::vector<CErwartung> e(static_cast<std::size_t>(lastfaelle));
   const bool minus = text.find('-') != std::string::npos;
-  if (const auto host = HostLesung(text)) {
+  if (const auto host = HostLesung(text, lastfaelle)) {
     for (int lf = 1; lf <= lastfaelle; ++lf) {
-      const auto it = host->find(lf);
-      e[lf - 1].faktor = it == host->end() ? 0.0 : it->second;
+      e[lf - 1].faktor = (*host)[static_cast<std::size_t>(lf - 1)];
       e[lf - 1].nurBetrag = minus && !LASTMIX_FUZZ_EXPORT_VORZEICHEN;
     }
   } else if (!minus) {
@@ -197,7 +197,11 @@ bool GleicheZelle(const std::string& zelle, const std::string& cp1252) {
          zelle == "'" + soll;
 }
 
-void PruefeCsv(const CKombiDaten& d, int s, const CKollektivListe& liste, char trenner) {
+// What every row of system s's list must give, by row.
+using CErwartungen = std::vector<std::vector<CErwartung>>;
+
+void PruefeCsv(const CKombiDaten& d, int s, const CKollektivListe& liste,
+               const CErwartungen& erwartungen, char trenner) {
   const auto saetze = LeseCsv(ExportCsv(liste, trenner), trenner);
   Pruefe(saetze.has_value(), "the CSV does not parse");
   const int n = liste.lastfaelle;
@@ -214,7 +218,7 @@ void PruefeCsv(const CKombiDaten& d, int s, const CKollektivListe& liste, char t
     Pruefe(satz[0] == std::to_string(z + 1), "CSV Nr");
     Pruefe(GleicheZelle(satz[1], d.m_KolNachw[s][z]), "CSV label");
     Pruefe(GleicheZelle(satz[2], d.m_KolText[s][z]), "CSV expression");
-    const std::vector<CErwartung> erwartet = Erwartet(d.m_KolText[s][z], n);
+    const std::vector<CErwartung>& erwartet = erwartungen[static_cast<std::size_t>(z)];
     for (int lf = 1; lf <= n; ++lf) {
       PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), erwartet[lf - 1]);
     }
@@ -228,6 +232,9 @@ struct CJson {
   double zahl = 0;
   std::string text;
   std::vector<CJson> liste;
+  // The numbers of an array that holds only numbers and nulls (NaN for null): the rows' factors,
+  // kept without a value object each.
+  std::vector<double> zahlen;
   std::vector<std::string> namen;  // of an object's members, in the order of werte
   std::vector<CJson> werte;
 
@@ -271,6 +278,8 @@ class CJsonLeser {
     const char c = m_t[m_i];
     if (c == '{') {
       w.art = CJson::Art::Objekt;
+      w.namen.reserve(8);
+      w.werte.reserve(8);
       ++m_i;
       Leer();
       if (Wort("}")) return true;
@@ -295,9 +304,17 @@ class CJsonLeser {
       Leer();
       if (Wort("]")) return true;
       while (true) {
-        CJson element;
-        if (!Wert(element, tiefe + 1)) return false;
-        w.liste.push_back(std::move(element));
+        Leer();
+        const char e = m_i < m_t.size() ? m_t[m_i] : '\0';
+        if (e == '-' || Ziffer(e) || e == 'n') {
+          CJson skalar;
+          if (!Wert(skalar, tiefe + 1)) return false;
+          w.zahlen.push_back(skalar.art == CJson::Art::Zahl ? skalar.zahl : std::nan(""));
+        } else {
+          w.liste.emplace_back();
+          if (!Wert(w.liste.back(), tiefe + 1)) return false;
+        }
+        if (!w.zahlen.empty() && !w.liste.empty()) return false;  // no such array in the schema
         Leer();
         if (Wort("]")) return true;
         if (!Wort(",")) return false;
@@ -334,8 +351,9 @@ class CJsonLeser {
       if (m_i >= m_t.size() || !Ziffer(m_t[m_i])) return false;
       while (m_i < m_t.size() && Ziffer(m_t[m_i])) ++m_i;
     }
+    // The text goes on after the number (at least a NUL), so strtod stops at the number's end.
     w.art = CJson::Art::Zahl;
-    w.zahl = std::strtod(std::string(m_t.substr(anfang, m_i - anfang)).c_str(), nullptr);
+    w.zahl = std::strtod(m_t.data() + anfang, nullptr);
     return true;
   }
   bool Hex4(unsigned& wert) {
@@ -409,7 +427,8 @@ bool IstGanzzahl(const CJson* w, double wert) {
   return w != nullptr && w->art == CJson::Art::Zahl && w->zahl == wert;
 }
 
-void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste) {
+void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
+                const CErwartungen& erwartungen) {
   const std::string text = ExportJson(d, liste);
   const auto json = CJsonLeser(text).Dokument();
   Pruefe(json.has_value() && json->art == CJson::Art::Objekt, "the JSON does not parse");
@@ -422,9 +441,10 @@ void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste) {
   Pruefe(n == std::clamp(d.m_NLf[s], 0, kMaxLf) && IstGanzzahl(json->Feld("lastfaelle"), n),
          "JSON load-case count");
   const CJson* einw = json->Feld("einwirkung_je_lastfall");
-  Pruefe(einw != nullptr && static_cast<int>(einw->liste.size()) == n, "JSON actions");
+  Pruefe(einw != nullptr && einw->liste.empty() && static_cast<int>(einw->zahlen.size()) == n,
+         "JSON actions");
   for (int j = 0; j < n; ++j) {
-    Pruefe(IstGanzzahl(&einw->liste[static_cast<std::size_t>(j)], d.m_LfEinw[s][j]),
+    Pruefe(einw->zahlen[static_cast<std::size_t>(j)] == d.m_LfEinw[s][j],
            "JSON action of a load case");
   }
   const CJson* kollektive = json->Feld("kollektive");
@@ -444,12 +464,13 @@ void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste) {
                kriterium->text == Utf8(d.m_KolText[s][z]),
            "JSON expression");
     const CJson* faktoren = k.Feld("faktoren");
-    Pruefe(faktoren != nullptr && static_cast<int>(faktoren->liste.size()) == n, "JSON factors");
-    const std::vector<CErwartung> erwartet = Erwartet(d.m_KolText[s][z], n);
+    Pruefe(faktoren != nullptr && faktoren->liste.empty() &&
+               static_cast<int>(faktoren->zahlen.size()) == n,
+           "JSON factors");
+    const std::vector<CErwartung>& erwartet = erwartungen[static_cast<std::size_t>(z)];
     for (int lf = 1; lf <= n; ++lf) {
-      const CJson& f = faktoren->liste[static_cast<std::size_t>(lf - 1)];
-      PruefeFaktor(f.art == CJson::Art::Zahl ? std::optional<double>(f.zahl) : std::nullopt,
-                   erwartet[lf - 1]);
+      const double f = faktoren->zahlen[static_cast<std::size_t>(lf - 1)];
+      PruefeFaktor(std::isnan(f) ? std::nullopt : std::optional<double>(f), erwartet[lf - 1]);
     }
   }
 }
@@ -473,9 +494,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (inhalt.summe < 0) return 0;
   for (int s = 0; s < kSysteme; ++s) {
     const CKollektivListe liste = LeseKollektivListe(*d, s);
-    PruefeCsv(*d, s, liste, ',');
-    PruefeCsv(*d, s, liste, ';');
-    PruefeJson(*d, s, liste);
+    CErwartungen erwartungen;
+    const int zeilen = d->m_NEinw[s] > 0 ? std::clamp(d->m_NKombe[s], 0, kMaxKombi) : 0;
+    for (int z = 0; z < zeilen; ++z) {
+      erwartungen.push_back(Erwartet(d->m_KolText[s][z], liste.lastfaelle));
+    }
+    PruefeCsv(*d, s, liste, erwartungen, ',');
+    PruefeCsv(*d, s, liste, erwartungen, ';');
+    PruefeJson(*d, s, liste, erwartungen);
   }
   fuzz::StelleGelesenesWiederHer(*d, *leer, inhalt);
   return 0;
