@@ -145,84 +145,107 @@ std::optional<double> Zahl(std::string text, bool dezimalKomma) {
 
 // ---- CSV -------------------------------------------------------------------------------------
 
-// Records of fields by RFC 4180: a field in double quotes may hold the separator, line ends and
-// doubled quotes; records end with "\n". Nothing for a text that breaks the rules.
-std::optional<std::vector<std::vector<std::string>>> LeseCsv(std::string_view t, char trenner) {
-  std::vector<std::vector<std::string>> saetze;
-  std::vector<std::string> satz;
-  std::string feld;
-  std::size_t i = 0;
-  if (t.empty() || t.back() != '\n') return std::nullopt;
-  while (i < t.size()) {
-    if (t[i] == '"') {
-      ++i;
+// The records of a CSV text by RFC 4180, one after another: a field in double quotes may hold
+// the separator, line ends and doubled quotes; records end with "\n". The fields of a record are
+// read into the texts of the previous one, so that a long list costs no allocation per field.
+class CCsvLeser {
+ public:
+  CCsvLeser(std::string_view t, char trenner) : m_t(t), m_trenner(trenner) {
+    m_fehler = t.empty() || t.back() != '\n';
+  }
+  bool fehler() const { return m_fehler; }
+
+  // The next record; false at the end of the text or when it breaks the rules.
+  bool Naechster(std::vector<std::string>& satz) {
+    if (m_fehler || m_i >= m_t.size()) return false;
+    std::size_t k = 0;
+    while (true) {
+      if (k == satz.size()) satz.emplace_back();
+      std::string& feld = satz[k++];
+      feld.clear();
+      if (!Feld(feld)) {
+        m_fehler = true;
+        return false;
+      }
+      if (m_t[m_i++] == '\n') break;
+    }
+    satz.resize(k);
+    return true;
+  }
+
+ private:
+  // One field, up to the separator or line end that follows it (m_i then points to it).
+  bool Feld(std::string& feld) {
+    const std::string_view t = m_t;
+    if (m_i < t.size() && t[m_i] == '"') {
+      ++m_i;
       while (true) {
-        if (i >= t.size()) return std::nullopt;
-        if (t[i] == '"') {
-          if (i + 1 < t.size() && t[i + 1] == '"') {
+        if (m_i >= t.size()) return false;
+        if (t[m_i] == '"') {
+          if (m_i + 1 < t.size() && t[m_i + 1] == '"') {
             feld += '"';
-            i += 2;
+            m_i += 2;
             continue;
           }
-          ++i;
+          ++m_i;
           break;
         }
-        feld += t[i++];
+        feld += t[m_i++];
       }
-      if (i < t.size() && t[i] != trenner && t[i] != '\n') return std::nullopt;
-    } else {
-      while (i < t.size() && t[i] != trenner && t[i] != '\n') {
-        if (t[i] == '"' || t[i] == '\r') return std::nullopt;
-        feld += t[i++];
-      }
+      return m_i < t.size() && (t[m_i] == m_trenner || t[m_i] == '\n');
     }
-    if (i >= t.size()) return std::nullopt;
-    satz.push_back(std::move(feld));
-    feld.clear();
-    if (t[i] == '\n') {
-      saetze.push_back(std::move(satz));
-      satz.clear();
+    while (m_i < t.size() && t[m_i] != m_trenner && t[m_i] != '\n') {
+      if (t[m_i] == '"' || t[m_i] == '\r') return false;
+      feld += t[m_i++];
     }
-    ++i;
+    return m_i < t.size();
   }
-  return saetze;
-}
+
+  std::string_view m_t;
+  char m_trenner;
+  std::size_t m_i = 0;
+  bool m_fehler = false;
+};
+
+// What one row of a system's list must give: label and expression in UTF-8, and the factors.
+struct CZeileSoll {
+  std::string nachweis;
+  std::string text;
+  std::vector<CErwartung> faktoren;
+};
 
 // A stored text in a CSV cell: as UTF-8, or (a cell that a spreadsheet would take for a formula)
 // with a leading apostrophe.
-bool GleicheZelle(const std::string& zelle, const std::string& cp1252) {
-  const std::string soll = Utf8(cp1252);
+bool GleicheZelle(const std::string& zelle, const std::string& soll) {
   if (zelle == soll) return true;
   return !soll.empty() && std::string_view("=+-@\t\r").find(soll[0]) != std::string_view::npos &&
-         zelle == "'" + soll;
+         zelle.size() == soll.size() + 1 && zelle[0] == '\'' &&
+         std::string_view(zelle).substr(1) == soll;
 }
 
-// What every row of system s's list must give, by row.
-using CErwartungen = std::vector<std::vector<CErwartung>>;
-
-void PruefeCsv(const CKombiDaten& d, int s, const CKollektivListe& liste,
-               const CErwartungen& erwartungen, char trenner) {
-  const auto saetze = LeseCsv(ExportCsv(liste, trenner), trenner);
-  Pruefe(saetze.has_value(), "the CSV does not parse");
+void PruefeCsv(const CKollektivListe& liste, const std::vector<CZeileSoll>& soll, char trenner) {
+  const std::string text = ExportCsv(liste, trenner);
+  CCsvLeser leser(text, trenner);
+  std::vector<std::string> satz;
   const int n = liste.lastfaelle;
-  const std::vector<std::string>& kopf = (*saetze)[0];
-  Pruefe(static_cast<int>(kopf.size()) == 3 + n && kopf[0] == "Nr" && kopf[1] == "Nachweis" &&
-             kopf[2] == "Bildungskriterium",
+  Pruefe(leser.Naechster(satz), "the CSV has no header");
+  Pruefe(static_cast<int>(satz.size()) == 3 + n && satz[0] == "Nr" && satz[1] == "Nachweis" &&
+             satz[2] == "Bildungskriterium",
          "the CSV header");
-  for (int lf = 1; lf <= n; ++lf) Pruefe(kopf[2 + lf] == "LF " + std::to_string(lf), "CSV LF");
-  const int zeilen = d.m_NEinw[s] > 0 ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
-  Pruefe(static_cast<int>(saetze->size()) == 1 + zeilen, "the CSV rows are not the list");
-  for (int z = 0; z < zeilen; ++z) {
-    const std::vector<std::string>& satz = (*saetze)[static_cast<std::size_t>(z) + 1];
+  for (int lf = 1; lf <= n; ++lf) Pruefe(satz[2 + lf] == "LF " + std::to_string(lf), "CSV LF");
+  std::size_t z = 0;
+  for (; leser.Naechster(satz); ++z) {
+    Pruefe(z < soll.size(), "the CSV has more rows than the list");
     Pruefe(static_cast<int>(satz.size()) == 3 + n, "a CSV row of the wrong width");
     Pruefe(satz[0] == std::to_string(z + 1), "CSV Nr");
-    Pruefe(GleicheZelle(satz[1], d.m_KolNachw[s][z]), "CSV label");
-    Pruefe(GleicheZelle(satz[2], d.m_KolText[s][z]), "CSV expression");
-    const std::vector<CErwartung>& erwartet = erwartungen[static_cast<std::size_t>(z)];
+    Pruefe(GleicheZelle(satz[1], soll[z].nachweis), "CSV label");
+    Pruefe(GleicheZelle(satz[2], soll[z].text), "CSV expression");
     for (int lf = 1; lf <= n; ++lf) {
-      PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), erwartet[lf - 1]);
+      PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), soll[z].faktoren[lf - 1]);
     }
   }
+  Pruefe(!leser.fehler(), "the CSV does not parse");
+  Pruefe(z == soll.size(), "the CSV has fewer rows than the list");
 }
 
 // ---- JSON ------------------------------------------------------------------------------------
@@ -278,8 +301,8 @@ class CJsonLeser {
     const char c = m_t[m_i];
     if (c == '{') {
       w.art = CJson::Art::Objekt;
-      w.namen.reserve(8);
-      w.werte.reserve(8);
+      w.namen.reserve(4);
+      w.werte.reserve(4);
       ++m_i;
       Leer();
       if (Wort("}")) return true;
@@ -428,7 +451,7 @@ bool IstGanzzahl(const CJson* w, double wert) {
 }
 
 void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
-                const CErwartungen& erwartungen) {
+                const std::vector<CZeileSoll>& soll) {
   const std::string text = ExportJson(d, liste);
   const auto json = CJsonLeser(text).Dokument();
   Pruefe(json.has_value() && json->art == CJson::Art::Objekt, "the JSON does not parse");
@@ -448,7 +471,7 @@ void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
            "JSON action of a load case");
   }
   const CJson* kollektive = json->Feld("kollektive");
-  const int zeilen = d.m_NEinw[s] > 0 ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+  const int zeilen = static_cast<int>(soll.size());
   Pruefe(kollektive != nullptr && kollektive->art == CJson::Art::Liste &&
              static_cast<int>(kollektive->liste.size()) == zeilen,
          "the JSON list is not the stored list");
@@ -458,16 +481,16 @@ void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
     const CJson* nachweis = k.Feld("nachweis");
     const CJson* kriterium = k.Feld("bildungskriterium");
     Pruefe(nachweis != nullptr && nachweis->art == CJson::Art::Text &&
-               nachweis->text == Utf8(d.m_KolNachw[s][z]),
+               nachweis->text == soll[static_cast<std::size_t>(z)].nachweis,
            "JSON label");
     Pruefe(kriterium != nullptr && kriterium->art == CJson::Art::Text &&
-               kriterium->text == Utf8(d.m_KolText[s][z]),
+               kriterium->text == soll[static_cast<std::size_t>(z)].text,
            "JSON expression");
     const CJson* faktoren = k.Feld("faktoren");
     Pruefe(faktoren != nullptr && faktoren->liste.empty() &&
                static_cast<int>(faktoren->zahlen.size()) == n,
            "JSON factors");
-    const std::vector<CErwartung>& erwartet = erwartungen[static_cast<std::size_t>(z)];
+    const std::vector<CErwartung>& erwartet = soll[static_cast<std::size_t>(z)].faktoren;
     for (int lf = 1; lf <= n; ++lf) {
       const double f = faktoren->zahlen[static_cast<std::size_t>(lf - 1)];
       PruefeFaktor(std::isnan(f) ? std::nullopt : std::optional<double>(f), erwartet[lf - 1]);
@@ -494,14 +517,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (inhalt.summe < 0) return 0;
   for (int s = 0; s < kSysteme; ++s) {
     const CKollektivListe liste = LeseKollektivListe(*d, s);
-    CErwartungen erwartungen;
+    // The stored list, read from the store (not from the export's list): a system without
+    // actions has none.
+    std::vector<CZeileSoll> soll;
     const int zeilen = d->m_NEinw[s] > 0 ? std::clamp(d->m_NKombe[s], 0, kMaxKombi) : 0;
     for (int z = 0; z < zeilen; ++z) {
-      erwartungen.push_back(Erwartet(d->m_KolText[s][z], liste.lastfaelle));
+      soll.push_back({Utf8(d->m_KolNachw[s][z]), Utf8(d->m_KolText[s][z]),
+                      Erwartet(d->m_KolText[s][z], liste.lastfaelle)});
     }
-    PruefeCsv(*d, s, liste, erwartungen, ',');
-    PruefeCsv(*d, s, liste, erwartungen, ';');
-    PruefeJson(*d, s, liste, erwartungen);
+    PruefeCsv(liste, soll, ',');
+    PruefeCsv(liste, soll, ';');
+    PruefeJson(*d, s, liste, soll);
   }
   fuzz::StelleGelesenesWiederHer(*d, *leer, inhalt);
   return 0;
