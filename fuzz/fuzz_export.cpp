@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -258,7 +259,9 @@ struct CJson {
   // The numbers of an array that holds only numbers and nulls (NaN for null): the rows' factors,
   // kept without a value object each.
   std::vector<double> zahlen;
-  std::vector<std::string> namen;  // of an object's members, in the order of werte
+  // The names of an object's members, in the order of werte; each points into the JSON text, or
+  // for a name with escapes into the reader's decoded names.
+  std::vector<std::string_view> namen;
   std::vector<CJson> werte;
 
   const CJson* Feld(std::string_view name) const {
@@ -308,13 +311,13 @@ class CJsonLeser {
       if (Wort("}")) return true;
       while (true) {
         Leer();
-        std::string name;
-        if (!Text(name)) return false;
+        std::string_view name;
+        if (!Name(name)) return false;
         Leer();
         if (!Wort(":")) return false;
         CJson feld;
         if (!Wert(feld, tiefe + 1)) return false;
-        w.namen.push_back(std::move(name));
+        w.namen.push_back(name);
         w.werte.push_back(std::move(feld));
         Leer();
         if (Wort("}")) return true;
@@ -323,6 +326,7 @@ class CJsonLeser {
     }
     if (c == '[') {
       w.art = CJson::Art::Liste;
+      w.zahlen.reserve(16);
       ++m_i;
       Leer();
       if (Wort("]")) return true;
@@ -408,6 +412,24 @@ class CJsonLeser {
       aus += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
+  // A member's name: the text between the quotes when it holds no escape, else decoded.
+  bool Name(std::string_view& name) {
+    const std::size_t anfang = m_i + 1;
+    const std::size_t ende = m_t.find_first_of("\"\\", anfang);
+    if (m_i < m_t.size() && m_t[m_i] == '"' && ende != std::string_view::npos && m_t[ende] == '"') {
+      name = m_t.substr(anfang, ende - anfang);
+      for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+      }
+      m_i = ende + 1;
+      return true;
+    }
+    m_namen.emplace_back();
+    if (!Text(m_namen.back())) return false;
+    name = m_namen.back();
+    return true;
+  }
+
   bool Text(std::string& aus) {
     if (!Wort("\"")) return false;
     while (true) {
@@ -444,6 +466,7 @@ class CJsonLeser {
 
   std::string_view m_t;
   std::size_t m_i = 0;
+  std::deque<std::string> m_namen;  // names with escapes, decoded; they stay where they are
 };
 
 bool IstGanzzahl(const CJson* w, double wert) {
@@ -453,7 +476,8 @@ bool IstGanzzahl(const CJson* w, double wert) {
 void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
                 const std::vector<CZeileSoll>& soll) {
   const std::string text = ExportJson(d, liste);
-  const auto json = CJsonLeser(text).Dokument();
+  CJsonLeser leser(text);  // holds the decoded names that the document points to
+  const auto json = leser.Dokument();
   Pruefe(json.has_value() && json->art == CJson::Art::Objekt, "the JSON does not parse");
   const CJson* schema = json->Feld("schema");
   Pruefe(schema != nullptr && schema->text == "lastmix-export/1", "JSON schema");
