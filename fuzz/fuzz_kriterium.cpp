@@ -68,7 +68,7 @@ CLesung Vorab(int n) {
 // A run of system s with the first vorab entries stored, as a driver's run would have them. Runs
 // are kept for every multiple of kSchritt and copied; the rest is stored one by one, each
 // Speichere checked. Every run writes the same texts to entries 0 to vorab - 1 of the store.
-constexpr int kSchritt = 32;
+constexpr int kSchritt = 16;
 
 CErzeugungsLauf VorabLauf(CKombiDaten& d, int s, int vorab) {
   static std::map<std::pair<int, int>, CErzeugungsLauf> laeufe;
