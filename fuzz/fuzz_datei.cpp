@@ -3,18 +3,21 @@
 //    values keeps them everywhere else), a file that ends early leaves nothing of the markers
 //    (it is read into an empty store), and a refused file leaves the store exactly as it was;
 //  - a file that is read and written again reads back to the same store and the same text.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fuzz_hilfe.h"
+#include "fuzz_speicher.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
 
 namespace {
 
+using fuzz::GleichAb;
 using fuzz::Pruefe;
 
 // A store whose every member holds a marker value, so that any write shows.
@@ -43,17 +46,11 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   return d;
 }
 
-template <class T, std::size_t N>
-bool GleichAb(const T (&a)[N], const T (&b)[N], int ab) {
-  for (std::size_t i = ab < 0 ? 0 : static_cast<std::size_t>(ab); i < N; ++i) {
-    if (!(a[i] == b[i])) return false;
-  }
-  return true;
-}
-
 // Per-system members beyond what the file carried for system s keep their values; a system
-// without a body keeps all of its tables.
-void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt) {
+// without a body keeps all of its tables. The combination lists are compared with the image
+// taken of d's lists when they held the marker values.
+void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDateiInhalt& inhalt,
+                      const fuzz::CListenAbbild& listen) {
   int summe = 0;
   for (int s = 0; s < kSysteme; ++s) {
     const bool koerper = inhalt.koerper[s];
@@ -79,9 +76,7 @@ void PruefeUnberuehrt(const CKombiDaten& d, const CKombiDaten& vorher, const CDa
     }
     Pruefe(GleichAb(d.m_Nachweis[s], vorher.m_Nachweis[s], koerper ? 7 : 0),
            "m_Nachweis beyond slot 6");
-    Pruefe(GleichAb(d.m_KolText[s], vorher.m_KolText[s], nKombe) &&
-               GleichAb(d.m_KolNachw[s], vorher.m_KolNachw[s], nKombe),
-           "combination list beyond the count");
+    Pruefe(listen.UnberuehrtAb(s, nKombe), "combination list beyond the count");
   }
   Pruefe(summe == inhalt.summe, "result is not the sum of the counts read");
 }
@@ -125,8 +120,8 @@ void PruefeGleicheDateiInhalte(const CKombiDaten& a, const CKombiDaten& b) {
     for (int k = 0; k < 7; ++k) Pruefe(a.m_Nachweis[s][k] == b.m_Nachweis[s][k], "m_Nachweis");
     for (std::size_t i = 0; i < geschrieben.size(); ++i) {
       const int n = geschrieben[i];
-      Pruefe(a.m_KolNachw[s][n] == b.m_KolNachw[s][i], "round trip: label");
-      Pruefe(a.m_KolText[s][n] == b.m_KolText[s][i], "round trip: expression");
+      Pruefe(fuzz::GleicherText(a.m_KolNachw[s][n], b.m_KolNachw[s][i]), "round trip: label");
+      Pruefe(fuzz::GleicherText(a.m_KolText[s][n], b.m_KolText[s][i]), "round trip: expression");
     }
   }
 }
@@ -144,6 +139,31 @@ CDateiInhalt Lies(CKombiDaten& d, const std::string& text) {
   return inhalt;
 }
 
+// After a file that ends early: every table beyond what the file carried holds what an empty
+// store holds.
+void PruefeLeerJenseits(const CKombiDaten& d, const CDateiInhalt& inhalt) {
+  for (int s = 0; s < kSysteme; ++s) {
+    const bool koerper = inhalt.koerper[s];
+    const int nLf = koerper ? std::clamp(d.m_NLf[s], 0, kMaxLf) : 0;
+    const int nEinw = koerper ? std::clamp(d.m_NEinw[s], 0, kMaxEinw) : 0;
+    const int nKombe = koerper ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+    for (int j = nLf; j < kMaxLf; ++j) Pruefe(d.m_LfEinw[s][j] == 0, "a load case of an earlier read");
+    for (int a = nEinw; a < kMaxEinw; ++a) {
+      bool leer = d.m_Gruppe[s][a] == 0 && d.m_GammaArt[s][a] == 0 && d.m_PsiArt[s][a] == 0 &&
+                  d.m_EinwLfText[s][a].empty();
+      for (int k = 0; k < kBeiwertSlots; ++k) leer = leer && d.m_Beiwert[k][s][a] == 0.0;
+      Pruefe(leer, "an action of an earlier read");
+    }
+    if (!koerper) {
+      for (int k = 0; k < kNachweisSlots; ++k) Pruefe(d.m_Nachweis[s][k] == 0, "a flag of an earlier read");
+    }
+    for (int n = nKombe; n < kMaxKombi; ++n) {
+      Pruefe(d.m_KolText[s][n].empty() && d.m_KolNachw[s][n].empty(),
+             "a combination of an earlier read");
+    }
+  }
+}
+
 const CKombiDaten& Markiert() {
   static const std::unique_ptr<CKombiDaten> d = MarkierterSpeicher();
   return *d;
@@ -154,14 +174,17 @@ const CKombiDaten& Markiert() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string datei(fuzz::AlsText(daten, groesse));
 
-  // Nothing beyond the tables; a refused file changes nothing.
-  // The stores live for the whole run and are assigned afresh: a store is large.
+  // The stores live for the whole run. Each input is read into a store as the previous input
+  // left it restored, and only what the read can have written is set back afterwards: a store
+  // is large, and copying it whole would cost more than the read.
   static const auto leer = std::make_unique<CKombiDaten>();
-  static const auto d = std::make_unique<CKombiDaten>();
+  static const auto d = std::make_unique<CKombiDaten>(Markiert());
   static const auto erst = std::make_unique<CKombiDaten>();
   static const auto zweit = std::make_unique<CKombiDaten>();
+  static auto listen = std::make_unique<fuzz::CListenAbbild>(*d);
+
+  // Nothing beyond the tables; a refused file changes nothing.
   {
-    *d = Markiert();
     CDateiInhalt inhalt = Lies(*d, datei);
     if (inhalt.summe < 0) {
       bool zaehler = d->m_Norm == Markiert().m_Norm;
@@ -171,24 +194,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                   d->m_BeiwertGesetzt[s] == Markiert().m_BeiwertGesetzt[s];
       }
       Pruefe(zaehler, "refused file changed the store");
-      PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{});
+      PruefeUnberuehrt(*d, Markiert(), CDateiInhalt{}, *listen);
     } else if (inhalt.vollstaendig) {
-      PruefeUnberuehrt(*d, Markiert(), inhalt);
+      PruefeUnberuehrt(*d, Markiert(), inhalt, *listen);
+      fuzz::StelleGelesenesWiederHer(*d, Markiert(), inhalt, listen.get());
     } else {
-      PruefeUnberuehrt(*d, *leer, inhalt);
+      // A file that ends early is read into an empty store: nothing of the markers remains, and
+      // the whole store is set back.
+      PruefeLeerJenseits(*d, inhalt);
+      *d = Markiert();
+      for (int s = 0; s < kSysteme; ++s) listen->Nimm(s, kMaxKombi);
     }
   }
 
   // Round trip from a fresh store, as the module starts.
-  *erst = *leer;
-  if (Lies(*erst, datei).summe < 0) return 0;
+  const CDateiInhalt inhalt1 = Lies(*erst, datei);
+  if (inhalt1.summe < 0) return 0;
   int summe1 = 0;
   const std::string text1 = DateiText(*erst, summe1);
-  *zweit = *leer;
   CDateiInhalt inhalt2 = Lies(*zweit, text1);
   Pruefe(inhalt2.summe == summe1, "a written file does not read back with its count");
   PruefeGleicheDateiInhalte(*erst, *zweit);
   int summe2 = 0;
   Pruefe(DateiText(*zweit, summe2) == text1, "writing the read-back store gives another text");
+  fuzz::StelleGelesenesWiederHer(*erst, *leer, inhalt1);
+  fuzz::StelleGelesenesWiederHer(*zweit, *leer, inhalt2);
   return 0;
 }

@@ -13,6 +13,10 @@
 #include "platform/meldung.h"
 #include "platform/script/skript_meldung.h"
 
+// The harness's own checking code is left out of the coverage that steers the fuzzer: its loops
+// and comparisons would cost a trace call each and count as features of the code under test.
+#define FUZZ_PRUEFCODE __attribute__((no_sanitize("coverage")))
+
 namespace fuzz {
 
 inline void Pruefe(bool bedingung, const char* was) {
@@ -38,6 +42,19 @@ inline std::vector<std::string> Teile(std::string_view text, char trenner) {
     teile.emplace_back(text.substr(anfang, ende - anfang));
     anfang = ende + 1;
   }
+}
+
+// Equal texts, byte by byte: the checks compare thousands of short texts per input, and memcmp
+// would go through the sanitizer's interceptor for each.
+// (The loop calls nothing: a function without coverage cannot inline one with it.)
+FUZZ_PRUEFCODE inline bool GleicheBytes(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+inline bool GleicherText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && GleicheBytes(a.data(), b.data(), a.size());
 }
 
 inline bool IstLeerraum(char c) {

@@ -4,8 +4,10 @@
 // TAB: the whole line is the expression, with the label "KNSW").
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/erzeugungslauf.h"
@@ -55,6 +57,37 @@ int PruefeNachRegel(const std::string& text) {
   return mal + zu == 2 * auf ? 0 : -1;
 }
 
+// The reading of prefilled entry n (0-based): "1.00*(n + 1)", factor 1 on load case n + 1.
+CLesung Vorab(int n) {
+  CLesung l;
+  l.faktoren.emplace_back(n + 1, 1.0);
+  l.anzahl = 1;
+  return l;
+}
+
+// A run of system s with the first vorab entries stored, as a driver's run would have them. Runs
+// are kept for every multiple of kSchritt and copied; the rest is stored one by one, each
+// Speichere checked. Every run writes the same texts to entries 0 to vorab - 1 of the store.
+constexpr int kSchritt = 16;
+
+CErzeugungsLauf VorabLauf(CKombiDaten& d, int s, int vorab) {
+  static std::map<std::pair<int, int>, CErzeugungsLauf> laeufe;
+  const int basis = GueltigesSystem(s) ? vorab / kSchritt * kSchritt : 0;
+  auto it = laeufe.find({s, basis});
+  if (it == laeufe.end()) {
+    CErzeugungsLauf lauf(d, s);
+    for (int n = 0; n < basis; ++n) {
+      Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
+    }
+    it = laeufe.emplace(std::make_pair(s, basis), lauf).first;
+  }
+  CErzeugungsLauf lauf = it->second;
+  for (int n = basis; n < vorab && GueltigesSystem(s); ++n) {
+    Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
+  }
+  return lauf;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -69,10 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // One store for the whole run: every input starts a generation run afresh, as a driver does,
   // with vorab distinct collectives stored first.
   static const auto d = std::make_unique<CKombiDaten>();
-  CErzeugungsLauf lauf(*d, s);
-  for (int n = 0; n < vorab && GueltigesSystem(s); ++n) {
-    Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
-  }
+  CErzeugungsLauf lauf = VorabLauf(*d, s, vorab);
+  const int ersteEigene = lauf.Anzahl();
+  // The readings of the entries that this input's lines stored.
+  std::vector<CLesung> eigene;
 
   for (std::size_t z = 1; z < zeilen.size(); ++z) {
     const std::string& zeile = zeilen[z];
@@ -99,19 +132,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const int vorher = lauf.Anzahl();
     bool wiederholung = false;
-    for (int i = 0; i < vorher && GueltigesSystem(s); ++i) {
-      CLesung gespeichert;
-      ZerlegeKriterium(d->m_KolText[s][i], gespeichert);
-      Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) ==
-                 GleicheWirkungNachRegel(gespeichert, lesung),
-             "GleicheWirkung disagrees with the rule");
-      if (d->m_KolNachw[s][i] == label && GleicheWirkungNachRegel(gespeichert, lesung)) {
-        wiederholung = true;
+    if (GueltigesSystem(s)) {
+      // A prefilled entry puts 1 on its load case alone: only one that the reading names can
+      // have equal load effects, so the rule is decided on those. GleicheWirkung is compared
+      // with the rule on them and on the first and last prefilled entry.
+      std::vector<int> kandidaten;
+      for (const auto& e : lesung.faktoren) {
+        if (e.first <= ersteEigene) kandidaten.push_back(e.first - 1);
+      }
+      if (ersteEigene > 0) kandidaten.insert(kandidaten.end(), {0, ersteEigene - 1});
+      for (int n : kandidaten) {
+        const CLesung gespeichert = Vorab(n);
+        const bool gleich = GleicheWirkungNachRegel(gespeichert, lesung);
+        Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) == gleich,
+               "GleicheWirkung disagrees with the rule");
+        if (label == "KNSW" && gleich) wiederholung = true;
+      }
+      for (int i = ersteEigene; i < vorher; ++i) {
+        const CLesung& gespeichert = eigene[static_cast<std::size_t>(i - ersteEigene)];
+        const bool gleich = GleicheWirkungNachRegel(gespeichert, lesung);
+        Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) == gleich,
+               "GleicheWirkung disagrees with the rule");
+        if (d->m_KolNachw[s][i] == label && gleich) wiederholung = true;
       }
     }
     const bool grenzeVorher = lauf.GrenzeErreicht();
     const bool gespeichert = lauf.Speichere(text, label);
     Pruefe(gespeichert == (lauf.Anzahl() == vorher + 1), "result and count disagree");
+    if (gespeichert) eigene.push_back(lesung);
     if (!GueltigesSystem(s) || wiederholung) {
       Pruefe(lauf.Anzahl() == vorher, "a repeat or a bad system was stored");
     } else if (vorher < kMaxKombi && !grenzeVorher) {
@@ -123,5 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the engine showed a message");
+  // The texts that the lines stored are freed again: each input then frees what it allocated.
+  for (int i = ersteEigene; i < lauf.Anzahl(); ++i) {
+    std::string().swap(d->m_KolText[s][i]);
+    std::string().swap(d->m_KolNachw[s][i]);
+  }
   return 0;
 }

@@ -103,7 +103,13 @@ class CDateiPuffer {
     if (m_lauf > kMaxTokenLaenge) m_tokenZuLang = true;
   }
 
+  // The fuzz build makes it small (LASTMIX_DATEI_ERSTER_BLOCK), so that short inputs take the
+  // growing path too and no read takes the sanitizer's slow path for large allocations.
+#ifdef LASTMIX_DATEI_ERSTER_BLOCK
+  static constexpr size_t kErsterBlock = LASTMIX_DATEI_ERSTER_BLOCK;
+#else
   static constexpr size_t kErsterBlock = 256 * 1024;
+#endif
   std::unique_ptr<char[]> m_daten;
   size_t m_laenge = 0;
   size_t m_lauf = 0;  // non-white bytes at the end of the text so far

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "befehle.h"
+#include "export_text.h"
 #include "codes/normen.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
@@ -258,3 +259,7 @@ int BefehlExport(const std::vector<std::string>& argumente) {
   }
   return kExitOk;
 }
+
+std::string ExportCsv(const CKollektivListe& liste, char trenner) { return Csv(liste, trenner); }
+
+std::string ExportJson(const CKombiDaten& d, const CKollektivListe& liste) { return Json(d, liste); }
