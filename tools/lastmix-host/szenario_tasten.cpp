@@ -138,6 +138,14 @@ void Spiele(const CTreiber& t, const tasten::Fall& fall) {
       t.WarteBis([&] { return t.FokusId(d) == fall.nachId; },
                  name + ": Fokus auf " + std::to_string(fall.nachId));
       break;
+    case tasten::Folge::Zeilen:
+      t.WarteBis(
+          [&] {
+            return zelleFolgt() && t.Groesse(e).first == fall.zeilen &&
+                   t.Zelle(e, fall.nachZeile, fall.nachSpalte) == Breit(fall.zeilenText);
+          },
+          name + ": Zeilen");
+      break;
     case tasten::Folge::Zelle:
       t.WarteBis(zelleFolgt, name + ": aktuelle Zelle " + std::to_string(fall.nachZeile) + "," +
                                  std::to_string(fall.nachSpalte));
