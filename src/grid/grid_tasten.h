@@ -20,9 +20,9 @@ inline constexpr int kAuf = 0x26;
 inline constexpr int kRechts = 0x27;
 inline constexpr int kAb = 0x28;
 inline constexpr int kEntf = 0x2E;
-inline constexpr int kPlus = 0xBB;         // the "+" key of the main block
-inline constexpr int kMinus = 0xBD;        // the "-" key of the main block
-inline constexpr int kZifferPlus = 0x6B;   // "+" and "-" of the number block
+inline constexpr int kPlus = 0xBB;        // the "+" key of the main block
+inline constexpr int kMinus = 0xBD;       // the "-" key of the main block
+inline constexpr int kZifferPlus = 0x6B;  // "+" and "-" of the number block
 inline constexpr int kZifferMinus = 0x6D;
 
 // Modifier keys held, as bits.

@@ -443,8 +443,9 @@ bool CKombiGrid::FuegeZeileEin(int zeile) {
     return false;
   }
   const size_t z = static_cast<size_t>(zeile);
-  const int hoehe = zeile <= m_zeilen ? m_hoehen[z] : m_zeilen >= 1 ? m_hoehen.back()
-                                                                     : kStandardHoehe;
+  const int hoehe = zeile <= m_zeilen ? m_hoehen[z]
+                    : m_zeilen >= 1   ? m_hoehen.back()
+                                      : kStandardHoehe;
   m_zellen.insert(m_zellen.begin() + static_cast<std::ptrdiff_t>(z),
                   std::vector<CZelle>(static_cast<size_t>(m_spalten) + 1));
   m_hoehen.insert(m_hoehen.begin() + static_cast<std::ptrdiff_t>(z), hoehe);

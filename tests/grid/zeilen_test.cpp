@@ -44,8 +44,8 @@ class CAblage : public gridtasten::CAblage {
 TEST(Zeilen, EinfuegenUndLoeschenMitDenTasten) {
   struct Fall {
     const char* name;
-    int zeilen;       // rows before
-    int zeile, spalte;  // the current cell (0: none)
+    int zeilen;               // rows before
+    int zeile, spalte;        // the current cell (0: none)
     int bisZeile, bisSpalte;  // Shift+click to here (0: none)
     int kopfVon, kopfBis;     // rows chosen by their headers instead (0: none)
     int taste;
@@ -59,8 +59,7 @@ TEST(Zeilen, EinfuegenUndLoeschenMitDenTasten) {
        kStrg | kUmschalt, "a1,a2,a3,,a4", 4, 2},
       {"InsLeereGrid", 0, 0, 0, 0, 0, 0, 0, gridtasten::kPlus, kStrg, "", 1, 1},
       {"DieErsteLoeschen", 4, 1, 3, 0, 0, 0, 0, gridtasten::kMinus, kStrg, "a2,a3,a4", 1, 3},
-      {"DieLetzteLoeschen", 4, 4, 3, 0, 0, 0, 0, gridtasten::kZifferMinus, kStrg, "a1,a2,a3", 3,
-       3},
+      {"DieLetzteLoeschen", 4, 4, 3, 0, 0, 0, 0, gridtasten::kZifferMinus, kStrg, "a1,a2,a3", 3, 3},
       {"JedeZeileDerAuswahl", 4, 2, 3, 3, 2, 0, 0, gridtasten::kMinus, kStrg, "a1,a4", 2, 2},
       {"ZeilenkoepfeBisZurLetzten", 4, 0, 0, 0, 0, 2, 4, gridtasten::kMinus, kStrg, "a1", 1, 1},
       {"Alle", 4, 0, 0, 0, 0, 1, 4, gridtasten::kMinus, kStrg | kUmschalt, "", -1, -1},

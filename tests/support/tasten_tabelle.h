@@ -30,8 +30,8 @@ inline constexpr int kAb = 0x28;
 inline constexpr int kEntf = 0x2E;
 inline constexpr int kSieben = '7';
 inline constexpr int kF1 = 0x70;
-inline constexpr int kPlus = 0xBB;        // "+" of the main block
-inline constexpr int kMinus = 0xBD;       // "-" of the main block
+inline constexpr int kPlus = 0xBB;         // "+" of the main block
+inline constexpr int kMinus = 0xBD;        // "-" of the main block
 inline constexpr int kZifferMinus = 0x6D;  // "-" of the number block
 
 // Modifier keys held with the key (bits).
@@ -77,7 +77,7 @@ struct Fall {
   std::string_view ablage = {};   // Folge::Ablage: afterwards; otherwise put there before the key
   int auswahl[4] = {0, 0, 0, 0};  // Folge::Auswahl: first row, first column, last row, last column
   std::string_view hilfe = {};    // Folge::Hilfe: the topic
-  int zeilen = 0;                  // Folge::Zeilen: the rows afterwards
+  int zeilen = 0;                 // Folge::Zeilen: the rows afterwards
   std::string_view zeilenText = {};  // Folge::Zeilen: the current cell's text afterwards
 };
 

@@ -263,9 +263,9 @@ class CGxFenster final : public CKombiGridAnsicht {
         break;
       case WM_MOUSEMOVE:
         if (m_ziehtSpalte > 0 && (w & MK_LBUTTON) != 0 && m_grid != nullptr) {
-          m_grid->SetzeSpaltenbreite(m_ziehtSpalte, m_ziehtSpalte,
-                                     GezogeneBreite(m_ziehStartBreite,
-                                                    GET_X_LPARAM(l) - m_ziehStartX));
+          m_grid->SetzeSpaltenbreite(
+              m_ziehtSpalte, m_ziehtSpalte,
+              GezogeneBreite(m_ziehStartBreite, GET_X_LPARAM(l) - m_ziehStartX));
           return 0;
         }
         if (m_ziehtAuswahl && (w & MK_LBUTTON) != 0) Ziehe(GET_X_LPARAM(l), GET_Y_LPARAM(l));
@@ -801,8 +801,8 @@ class CGxFenster final : public CKombiGridAnsicht {
                 einfuegen.c_str());
     AppendMenuW(popup, MF_STRING | (menue.loeschen ? MF_ENABLED : MF_GRAYED), kMenueLoeschen,
                 loeschen.c_str());
-    const BOOL wahl = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y,
-                                     0, m_hwnd, nullptr);
+    const BOOL wahl = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0,
+                                     m_hwnd, nullptr);
     DestroyMenu(popup);
     if (m_grid == nullptr) return true;
     if (wahl == kMenueEinfuegen) {
@@ -956,8 +956,8 @@ class CGxFenster final : public CKombiGridAnsicht {
     }
     if (m_tip == nullptr) {
       m_tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"",
-                              WS_POPUP | WS_BORDER | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0,
-                              0, 0, 0, m_hwnd, nullptr, Instanz(), nullptr);
+                              WS_POPUP | WS_BORDER | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0,
+                              0, 0, m_hwnd, nullptr, Instanz(), nullptr);
       if (m_tip == nullptr) return;
     }
     SendMessageW(m_tip, WM_SETFONT, reinterpret_cast<WPARAM>(m_schrift), FALSE);
