@@ -35,6 +35,10 @@ void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGri
                       CKombiGrid& kollektive, int sys) {
   faktoren.Initialisiere();
   kollektive.Initialisiere();
+  // The user may add own collectives (and delete rows) in the collective grid only, up to the
+  // most the list holds; the factor grid keeps one row per action.
+  faktoren.ErlaubeZeilen(0);
+  kollektive.ErlaubeZeilen(kMaxKombi);
   if (!GueltigesSystem(sys)) return;
   ZeigeFaktoren(d, regeln, faktoren, sys);
   ZeigeKollektive(d, kollektive, d.m_NKombe[sys], sys);

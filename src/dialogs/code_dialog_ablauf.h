@@ -6,7 +6,8 @@
 #include "grid/kombi_grid.h"
 #include "store/kombi_daten.h"
 
-// Fills both grids of system sys.
+// Fills both grids of system sys; rows may be inserted and deleted in the collective grid (up
+// to the most the list holds), not in the factor grid.
 void InitFaktorDialog(const CKombiDaten& d, const CNormRegeln& regeln, CKombiGrid& faktoren,
                       CKombiGrid& kollektive, int sys);
 

@@ -28,6 +28,6 @@ std::vector<CFaktorFehler> UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln&
                                               CKombiGrid& grid, int n, int s);
 
 // Takes the rows of the collective grid over into the list of system s
-// (codes/kollektiv_uebernahme.h). Rows beyond the grid's last row are not read.
+// (codes/kollektiv_uebernahme.h): every row of the grid, whatever the list counted before.
 CKollektivUebernahme UebernehmeKollektive(CKombiDaten& d, const CNormRegeln& regeln,
                                           CKombiGrid& grid, int s);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/zeichensatz.h"
+
 namespace gridtasten {
 
 namespace {
@@ -38,6 +40,16 @@ bool Taste(CKombiGrid& grid, int taste, int zusatz, CAblage& ablage, int seite) 
         return true;
       default:
         break;
+    }
+  }
+  if (strg && grid.ZeilenErlaubt()) {
+    if (taste == kPlus || taste == kZifferPlus) {
+      ZeileEinfuegen(grid);
+      return true;
+    }
+    if (taste == kMinus || taste == kZifferMinus) {
+      ZeilenLoeschen(grid);
+      return true;
     }
   }
   if (taste == kEntf && zusatz == 0) {
@@ -101,5 +113,33 @@ bool Taste(CKombiGrid& grid, int taste, int zusatz, CAblage& ablage, int seite) 
   }
   return true;
 }
+
+bool ZeileEinfuegen(CKombiGrid& grid) {
+  const int zeile = grid.AktuelleZeile() >= 1 ? grid.AktuelleZeile() : grid.Zeilen() + 1;
+  return grid.FuegeZeileEin(zeile);
+}
+
+int ZeilenLoeschen(CKombiGrid& grid) {
+  const CZellBereich& auswahl = grid.Auswahl();
+  if (auswahl.Leer()) return 0;
+  return grid.LoescheZeilen(auswahl.zeile1, auswahl.zeile2);
+}
+
+void KontextKlick(CKombiGrid& grid, int zeile, int spalte) {
+  if (zeile < 1 || spalte < 1 || zeile > grid.Zeilen() || spalte > grid.Spalten()) return;
+  if (grid.Auswahl().Enthaelt(zeile, spalte)) return;
+  grid.SetzeAktuelleZelle(zeile, spalte);
+}
+
+CKontextMenue KontextMenue(const CKombiGrid& grid) {
+  if (!grid.ZeilenErlaubt()) return {};
+  return {.zeigen = true,
+          .einfuegen = grid.Zeilen() < grid.HoechstZeilen(),
+          .loeschen = !grid.Auswahl().Leer()};
+}
+
+std::string TextEinfuegen() { return Cp1252("Zeile einfügen"); }
+
+std::string TextLoeschen() { return Cp1252("Zeile löschen"); }
 
 }  // namespace gridtasten

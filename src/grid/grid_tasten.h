@@ -20,6 +20,10 @@ inline constexpr int kAuf = 0x26;
 inline constexpr int kRechts = 0x27;
 inline constexpr int kAb = 0x28;
 inline constexpr int kEntf = 0x2E;
+inline constexpr int kPlus = 0xBB;        // the "+" key of the main block
+inline constexpr int kMinus = 0xBD;       // the "-" key of the main block
+inline constexpr int kZifferPlus = 0x6B;  // "+" and "-" of the number block
+inline constexpr int kZifferMinus = 0x6D;
 
 // Modifier keys held, as bits.
 inline constexpr int kUmschalt = 1;
@@ -42,6 +46,34 @@ class CAblage {
 //   Ctrl+C                                  copies the selection (CKombiGrid::KopierText)
 //   Ctrl+V                                  pastes from the current cell on (FuegeEin)
 //   Delete                                  empties the editable cells of the selection
+//   Ctrl+Plus, Ctrl+Minus (either block,    insert an empty row above the current one, delete
+//   Shift held or not)                      the rows of the selection (ZeileEinfuegen,
+//                                           ZeilenLoeschen); not used in a grid without rows
+//                                           allowed (CKombiGrid::ErlaubeZeilen)
 bool Taste(CKombiGrid& grid, int taste, int zusatz, CAblage& ablage, int seite = 10);
+
+// The commands of the keys above and of the context menu's "Zeile einfügen" and "Zeile
+// löschen". ZeileEinfuegen puts the empty row above the current one, or at the end without a
+// current cell (an empty grid); ZeilenLoeschen deletes every row the selection touches.
+bool ZeileEinfuegen(CKombiGrid& grid);
+int ZeilenLoeschen(CKombiGrid& grid);
+
+// A right click on cell (zeile, spalte) before the context menu opens: a cell outside the
+// selection becomes current, one inside leaves the selection as it is (so that the menu acts on
+// it); outside the data cells nothing changes.
+void KontextKlick(CKombiGrid& grid, int zeile, int spalte);
+
+// The context menu of a grid: which entries it has and whether they can be chosen. Empty
+// (zeigen false) in a grid without rows allowed: the backend shows no menu then.
+struct CKontextMenue {
+  bool zeigen = false;
+  bool einfuegen = false;  // "Zeile einfügen": below the most rows
+  bool loeschen = false;   // "Zeile löschen": a selection
+};
+CKontextMenue KontextMenue(const CKombiGrid& grid);
+
+// The entries' texts, in Windows-1252.
+std::string TextEinfuegen();
+std::string TextLoeschen();
 
 }  // namespace gridtasten

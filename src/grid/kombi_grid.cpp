@@ -1,6 +1,7 @@
 #include "grid/kombi_grid.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "store/zahlen.h"
 
@@ -421,6 +422,60 @@ bool CKombiGrid::Eingabe(int zeile, int spalte, std::string_view text) {
   zelle->art = text.empty() ? WertArt::Leer : WertArt::Text;
   Melde({.art = CGridOperation::Art::Eingabe, .zeile = zeile, .spalte = spalte});
   return true;
+}
+
+void CKombiGrid::Nummeriere(int ab) {
+  for (int s = 1; s <= m_spalten; ++s) {
+    if (ArtDerSpalte(s) != SpaltenArt::Nummer) continue;
+    for (int z = std::max(ab, 1); z <= m_zeilen; ++z) {
+      CZelle& zelle = m_zellen[static_cast<size_t>(z)][static_cast<size_t>(s)];
+      zelle.wert = FormatiereZahl13g(z);
+      zelle.art = WertArt::Zahl;
+    }
+  }
+}
+
+bool CKombiGrid::FuegeZeileEin(int zeile) {
+  if (!ZeilenErlaubt() || zeile < 1 || zeile > m_zeilen + 1) return false;
+  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
+  if (m_zeilen >= m_hoechstZeilen) {
+    if (m_ansicht != nullptr) m_ansicht->Abgewiesen(*this);
+    return false;
+  }
+  const size_t z = static_cast<size_t>(zeile);
+  const int hoehe = zeile <= m_zeilen ? m_hoehen[z]
+                    : m_zeilen >= 1   ? m_hoehen.back()
+                                      : kStandardHoehe;
+  m_zellen.insert(m_zellen.begin() + static_cast<std::ptrdiff_t>(z),
+                  std::vector<CZelle>(static_cast<size_t>(m_spalten) + 1));
+  m_hoehen.insert(m_hoehen.begin() + static_cast<std::ptrdiff_t>(z), hoehe);
+  ++m_zeilen;
+  Nummeriere(zeile);
+  const int spalte =
+      m_aktSpalte >= 1 ? m_aktSpalte : std::max(ErsteGezeigteSpalte(1, m_spalten), 1);
+  Melde({.art = CGridOperation::Art::ZeileEingefuegt, .zeile = zeile});
+  if (spalte <= m_spalten) SetzeAktuelleZelle(zeile, spalte);
+  return true;
+}
+
+int CKombiGrid::LoescheZeilen(int von, int bis) {
+  if (!ZeilenErlaubt()) return 0;
+  von = std::max(von, 1);
+  bis = std::min(bis, m_zeilen);
+  if (bis < von) return 0;
+  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
+  const auto erste = static_cast<std::ptrdiff_t>(von);
+  const auto ende = static_cast<std::ptrdiff_t>(bis) + 1;
+  m_zellen.erase(m_zellen.begin() + erste, m_zellen.begin() + ende);
+  m_hoehen.erase(m_hoehen.begin() + erste, m_hoehen.begin() + ende);
+  m_zeilen -= bis - von + 1;
+  Nummeriere(von);
+  const int spalte = m_aktSpalte;
+  m_aktZeile = m_aktSpalte = m_ankerZeile = m_ankerSpalte = -1;
+  m_auswahl = CZellBereich{};
+  Melde({.art = CGridOperation::Art::ZeilenGeloescht, .zeile = von, .bis = bis});
+  if (m_zeilen >= 1 && spalte >= 1) SetzeAktuelleZelle(std::min(von, m_zeilen), spalte);
+  return bis - von + 1;
 }
 
 void CKombiGrid::ZellKnopfGeklickt(int zeile, int spalte) {

@@ -32,6 +32,9 @@ struct CGridOperation {
     AktuelleZelle,    // 13: the current cell, scrolled into view, focus to the grid
     Eingabe,          // the user's edit, written back by the view
     Auswahl,          // the selected range changed (the current cell did not)
+    ZeileEingefuegt,  // the user inserted an empty row at zeile; the rows from there on moved
+                      // down by one and the running numbers were counted anew
+    ZeilenGeloescht,  // the user deleted rows zeile..bis; those below moved up, numbers anew
   };
   Art art;
   int zeile = 0;
@@ -79,6 +82,9 @@ class CKombiGridAnsicht {
   // The user clicked the button of the control of cell (zeile, spalte); the backend tells the
   // parent dialog (WM_COMMAND with kZellKnopfKode and the grid's id).
   virtual void ZellKnopf(CKombiGrid& /*grid*/, int /*zeile*/, int /*spalte*/) {}
+  // The user asked for something the grid refuses (a row beyond the most it may hold); the view
+  // beeps.
+  virtual void Abgewiesen(CKombiGrid& /*grid*/) {}
 };
 
 class CKombiGrid {
@@ -177,6 +183,26 @@ class CKombiGrid {
   // current: Tab in a grid. false, with nothing changed, at the last (first) cell.
   bool NaechsteZelle(bool rueckwaerts);
 
+  // ---- inserting and deleting rows ---------------------------------------------------------
+  // Whether the user may insert and delete rows, and how many rows the grid may then hold
+  // (0: not at all, the default). It belongs to the grid, not to its contents: Initialisiere
+  // keeps it.
+  void ErlaubeZeilen(int hoechstens) { m_hoechstZeilen = hoechstens > 0 ? hoechstens : 0; }
+  bool ZeilenErlaubt() const { return m_hoechstZeilen > 0; }
+  int HoechstZeilen() const { return m_hoechstZeilen; }
+  // Inserts an empty row (plain edit cells, the height of the row it is put above) above row
+  // zeile, 1..Zeilen() + 1 (the latter appends), as the user's edit: an open editor is
+  // committed first. Its cell in the current column (the first shown one without a current
+  // cell) becomes current. The running numbers (SpaltenArt::Nummer) are counted anew. false,
+  // with nothing changed, where rows are not allowed or zeile is outside; false after telling the
+  // view (Abgewiesen) when the grid already holds the most rows.
+  bool FuegeZeileEin(int zeile);
+  // Deletes rows von..bis (clipped to the grid) as the user's edit, an open editor committed
+  // first; the running numbers are counted anew. The row that moved into von's place (the last
+  // row when none did) becomes current in the current column; without rows nothing is current.
+  // Returns the number deleted: 0 where rows are not allowed.
+  int LoescheZeilen(int von, int bis);
+
   // ---- the view side --------------------------------------------------------------------------
   // Attaches a view (nullptr detaches). The grid does not own it.
   void SetzeAnsicht(CKombiGridAnsicht* ansicht) { m_ansicht = ansicht; }
@@ -244,6 +270,9 @@ class CKombiGrid {
   CZellBereich m_auswahl;
   std::vector<SpaltenArt> m_spaltenArt;  // columns 0..m_spalten
 
+  void Nummeriere(int ab);
+
+  int m_hoechstZeilen = 0;
   CKombiGridAnsicht* m_ansicht = nullptr;
   bool m_protokolliere = false;
   std::vector<CGridOperation> m_protokoll;

@@ -1,5 +1,4 @@
 // Taking the user's edits in the code dialogs' grids back into the store.
-#include <algorithm>
 #include <string>
 
 #include "codes/faktoren.h"
@@ -15,9 +14,9 @@ std::vector<CFaktorFehler> UebernehmeBeiwerte(CKombiDaten& d, const CNormRegeln&
 CKollektivUebernahme UebernehmeKollektive(CKombiDaten& d, const CNormRegeln& regeln,
                                           CKombiGrid& grid, int s) {
   if (!GueltigesSystem(s)) return {};
-  // Rows beyond the grid's last row do not exist and would read as empty rows, which are
-  // dropped; they are not read at all.
-  const int zeilen = std::clamp(d.m_NKombe[s], 0, grid.Zeilen());
+  // Every row the grid has, the rows the user inserted included; the list's own count does not
+  // matter.
+  const int zeilen = grid.Zeilen();
   return UebernehmeKollektivZeilen(d, regeln, s, zeilen,
                                    [&grid](int r, int spalte) { return grid.LeseText(r, spalte); });
 }

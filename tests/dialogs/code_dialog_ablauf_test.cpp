@@ -10,6 +10,7 @@
 #include "codes/treiber.h"
 #include "grid/code_grids.h"
 #include "grid/grid_protokoll.h"
+#include "grid/grid_tasten.h"
 #include "grid/kombi_grid.h"
 #include "platform/script/skript_meldung.h"
 #include "store/datei.h"
@@ -123,6 +124,42 @@ TEST_F(FaktorDialog, ZweitesErzeugenErsetztDieBearbeitetenZeilen) {
   EXPECT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
   EXPECT_EQ(Kriterien(), kBeispiel);
   EXPECT_TRUE(skript.Texte().empty());
+}
+
+TEST_F(FaktorDialog, EingefuegteZeilenWerdenGeprueftUndGespeichert) {
+  InitFaktorDialog(*d, R(*d), faktoren, kollektive, 0);
+  EXPECT_FALSE(faktoren.ZeilenErlaubt());
+  ASSERT_EQ(ErzeugeKollektive(*d, R(*d), faktoren, kollektive, 0), 1);
+  // Generating fills the grid anew; it still takes rows, up to the list's most.
+  EXPECT_EQ(kollektive.HoechstZeilen(), kMaxKombi);
+  kollektive.SetzeAktuelleZelle(1, 3);
+  ASSERT_TRUE(gridtasten::ZeileEinfuegen(kollektive));
+  kollektive.Eingabe(1, 2, "Ed,i(1)");
+  kollektive.Eingabe(1, 3, "1.00*(5)");
+  kollektive.SetzeAktuelleZelle(3, 3);
+  ASSERT_TRUE(gridtasten::ZeileEinfuegen(kollektive));  // left empty: dropped without a word
+  ASSERT_TRUE(kollektive.FuegeZeileEin(kollektive.Zeilen() + 1));
+  ASSERT_EQ(kollektive.Zeilen(), 14);
+  EXPECT_EQ(kollektive.LeseText(14, 1), "14");
+  kollektive.Eingabe(14, 2, "Ed,i(1)");
+  kollektive.Eingabe(14, 3, "1.00*(9)");  // the system has 5 load cases
+  skript.Leeren();
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 1);
+  EXPECT_EQ(skript.Texte(), std::vector<std::string>{"Unbekannter Lastfall in Zeile: (14)"});
+  EXPECT_EQ(Kriterien(), kBeispiel);
+  kollektive.Eingabe(14, 3, "1.00*(4)");
+  skript.Leeren();
+  EXPECT_EQ(UebernehmeFaktorDialog(*d, R(*d), faktoren, kollektive, 0), 0);
+  EXPECT_TRUE(skript.Texte().empty());
+  std::vector<std::string> erwartet = {"1.00*(5)"};
+  erwartet.insert(erwartet.end(), kBeispiel.begin(), kBeispiel.end());
+  erwartet.push_back("1.00*(4)");
+  EXPECT_EQ(Kriterien(), erwartet);
+  EXPECT_EQ(d->m_KolNachw[0][0], "Ed,i(1)");
+  // Saved as written: the data file holds the user's rows.
+  const std::string text = Datei(*d);
+  EXPECT_NE(text.find("1.00*(5)"), std::string::npos);
+  EXPECT_NE(text.find("1.00*(4)"), std::string::npos);
 }
 
 // With no verification ticked (gam G inf is an option, not a verification) generation says so

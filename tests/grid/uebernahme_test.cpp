@@ -215,15 +215,18 @@ TEST_F(KollektivUebernahme, LabelsDerGespeichertenVorschrift) {
                                {"KNSW", "1.00*(1)"}, {Cp1252("Rißn."), "1.00*(2)"}}));
 }
 
-TEST_F(KollektivUebernahme, LiestNurDieZeilenDesSystems) {
+TEST_F(KollektivUebernahme, LiestJedeZeileDesGrids) {
+  // The grid's rows count, not the list's: a row the user inserted is read (here row 3, which
+  // fails the form check), and a count beyond the grid reads no row that is not there.
   Zeilen({{"Ed,a", "1.00*(1)"}, {"Ed,a", "1.00*(2)"}, {"Ed,a", "1.00*(3"}});
-  d->m_NKombe[1] = 2;  // row 3 is not one of the system's rows
+  d->m_NKombe[1] = 2;
+  EXPECT_EQ(Uebernimm(1), -1);
+  EXPECT_EQ(MeldungEingabefehler(ergebnis), "Eingabefehler in Zeile: (3)");
+  grid.SetzeText(3, 3, "1.00*(3)");
   EXPECT_EQ(Uebernimm(1), 0);
-  EXPECT_EQ(d->m_NKombe[1], 2);
+  EXPECT_EQ(d->m_NKombe[1], 3);
+  EXPECT_EQ(d->m_KolText[1][2], "1.00*(3)");
   EXPECT_EQ(d->m_KolText[0][0], "");  // other systems untouched
-  // More rows counted than the grid has: the missing ones read as empty and are dropped.
-  d->m_NKombe[1] = 50;
-  EXPECT_EQ(Uebernimm(1), -1);  // now row 3 is read
   Zeilen({{"Ed,a", "1.00*(1)"}});
   d->m_NKombe[1] = 1000000;
   EXPECT_EQ(Uebernimm(1), 0);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <memory>
+#include <string>
 
 #include "grid/kombi_grid.h"
 #include "gui/qt_probe.h"
@@ -309,3 +314,99 @@ TEST_F(GridAnsicht, JedeZelleIstLesbar) {
         guihilfe::Taste(Qt::Key_Escape);
       });
 }
+
+namespace {
+
+// A right click opens the context menu where the model allows rows: on a cell of the selection
+// it keeps the selection ("Zeile löschen" deletes all its rows), elsewhere it makes the cell
+// current ("Zeile einfügen" puts the row above it). A grid without rows allowed shows no menu.
+TEST_F(GridAnsicht, KontextmenueFuegtEinUndLoeschtDieAuswahl) {
+  // What the open menu offered: its entries' texts and whether they could be chosen.
+  struct CGesehen {
+    bool offen = false;
+    QStringList texte;
+    QList<bool> aktiv;
+  };
+  // Right click on cell (zeile, spalte); the menu's entry wahl is chosen (-1: closed).
+  auto rechtsklick = [](QTableView* t, int zeile, int spalte, int wahl) {
+    auto gesehen = std::make_shared<CGesehen>();
+    QTimer::singleShot(0, [gesehen, wahl] {
+      auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menue == nullptr ||
+          menue->objectName() != QLatin1String(plattform::CQtGrid::kMenueName)) {
+        return;
+      }
+      gesehen->offen = true;
+      for (QAction* a : menue->actions()) {
+        gesehen->texte << a->text();
+        gesehen->aktiv << a->isEnabled();
+      }
+      if (wahl < 0) {
+        menue->close();
+        return;
+      }
+      menue->setActiveAction(menue->actions().at(wahl));
+      QTest::keyClick(menue, Qt::Key_Return);
+    });
+    const QModelIndex i = guihilfe::Zelle(t, zeile, spalte);
+    const QPoint punkt = t->visualRect(i).center();
+    QTest::mouseClick(t->viewport(), Qt::RightButton, Qt::NoModifier, punkt);
+    if (!gesehen->offen) {
+      // The platform's context-menu event, which a synthesized click does not bring everywhere.
+      QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt,
+                                 t->viewport()->mapToGlobal(punkt));
+      QApplication::sendEvent(t->viewport(), &ereignis);
+    }
+    QTest::qWait(20);
+    return *gesehen;
+  };
+  auto fuelle = [](CKombiGrid& g, int hoechstens) {
+    Raster(g, 4, 3);
+    g.SetzeSpaltenArt(1, 1, CKombiGrid::SpaltenArt::Nummer);
+    for (int z = 1; z <= 4; ++z) {
+      g.SetzeZahl(z, 1, z);
+      g.SetzeText(z, 3, "a" + std::to_string(z));
+    }
+    g.ErlaubeZeilen(hoechstens);
+  };
+  auto spalte3 = [](CKombiGrid& g) {
+    std::string text;
+    for (int z = 1; z <= g.Zeilen(); ++z) text += (z > 1 ? "," : "") + g.Text(z, 3);
+    return text;
+  };
+  const QStringList texte = {guihilfe::Text("Zeile einfügen"), guihilfe::Text("Zeile löschen")};
+  Laufe([&](CKombiGrid& g) { fuelle(g, 1500); },
+        [&](CQtFenster& f) {
+          QTableView* t = Tabelle(f);
+          ASSERT_NE(t, nullptr);
+          guihilfe::KlickeZelle(t, 2, 2);
+          m_grid.ErweitereAuswahl(3, 3);
+          CGesehen g = rechtsklick(t, 3, 2, 1);
+          EXPECT_TRUE(g.offen);
+          EXPECT_EQ(g.texte, texte);
+          EXPECT_EQ(g.aktiv, (QList<bool>{true, true}));
+          EXPECT_EQ(spalte3(m_grid), "a1,a4");
+          EXPECT_EQ(t->model()->rowCount(), 2);
+          EXPECT_EQ(guihilfe::Zelle(t, 2, 1).data().toString(), QStringLiteral("2"));
+          EXPECT_EQ(t->currentIndex(), guihilfe::Zelle(t, 2, 3));
+          g = rechtsklick(t, 2, 2, 0);
+          EXPECT_EQ(spalte3(m_grid), "a1,,a4");
+          EXPECT_EQ(t->currentIndex(), guihilfe::Zelle(t, 2, 2));
+          EXPECT_EQ(guihilfe::Zelle(t, 3, 1).data().toString(), QStringLiteral("3"));
+        });
+  // At the most rows "Zeile einfügen" cannot be chosen; without rows allowed there is no menu.
+  Laufe([&](CKombiGrid& g) { fuelle(g, 4); },
+        [&](CQtFenster& f) {
+          const CGesehen g = rechtsklick(Tabelle(f), 1, 2, -1);
+          EXPECT_TRUE(g.offen);
+          EXPECT_EQ(g.aktiv, (QList<bool>{false, true}));
+          EXPECT_EQ(spalte3(m_grid), "a1,a2,a3,a4");
+        });
+  Laufe([&](CKombiGrid& g) { fuelle(g, 0); },
+        [&](CQtFenster& f) {
+          EXPECT_FALSE(rechtsklick(Tabelle(f), 1, 2, -1).offen);
+          EXPECT_EQ(spalte3(m_grid), "a1,a2,a3,a4");
+        });
+}
+
+}  // namespace

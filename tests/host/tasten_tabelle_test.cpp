@@ -74,6 +74,11 @@ TEST(TastenTabelle, DerSkriptierteBenutzer) {
         if (fall.folge == tasten::Folge::Ablage) {
           EXPECT_EQ(system.ablage(), Cp1252(std::string(fall.ablage)));
         }
+        if (fall.folge == tasten::Folge::Zeilen) {
+          EXPECT_EQ(g->Zeilen(), fall.zeilen);
+          EXPECT_EQ(g->LeseText(fall.nachZeile, fall.nachSpalte),
+                    Cp1252(std::string(fall.zeilenText)));
+        }
       }
     });
     const bool haupt = fall.dialog == tasten::H;

@@ -30,6 +30,9 @@ inline constexpr int kAb = 0x28;
 inline constexpr int kEntf = 0x2E;
 inline constexpr int kSieben = '7';
 inline constexpr int kF1 = 0x70;
+inline constexpr int kPlus = 0xBB;         // "+" of the main block
+inline constexpr int kMinus = 0xBD;        // "-" of the main block
+inline constexpr int kZifferMinus = 0x6D;  // "-" of the number block
 
 // Modifier keys held with the key (bits).
 inline constexpr int kUmschalt = 1;
@@ -47,6 +50,8 @@ enum class Folge {
   Ablage,   // as Zelle, and the clipboard holds ablage (UTF-8, "\n" after each line)
   Hilfe,    // the dialog stays open and its help window shows the topic hilfe
             // (platform/hilfe.h)
+  Zeilen,   // as Zelle, and the grid then has zeilen rows and its current cell holds zeilenText
+            // (an empty zeilenText: the cell is empty)
 };
 
 // Backends that do not behave as the case says (bits): they skip it and say so.
@@ -72,6 +77,8 @@ struct Fall {
   std::string_view ablage = {};   // Folge::Ablage: afterwards; otherwise put there before the key
   int auswahl[4] = {0, 0, 0, 0};  // Folge::Auswahl: first row, first column, last row, last column
   std::string_view hilfe = {};    // Folge::Hilfe: the topic
+  int zeilen = 0;                 // Folge::Zeilen: the rows afterwards
+  std::string_view zeilenText = {};  // Folge::Zeilen: the current cell's text afterwards
 };
 
 inline constexpr int H = IDD_LASTKOLLEKTIVE;
@@ -145,6 +152,24 @@ inline constexpr Fall kFaelle[] = {
      .folge = Folge::Hilfe, .hilfe = "lastkollektive"},
     {.name = "CodeF1ImEditor", .dialog = C, .fokus = FK, .zeile = 1, .spalte = 4, .offen = "1.40",
      .taste = kF1, .folge = Folge::Hilfe, .hilfe = "normdialog"},
+    // Ctrl+Plus inserts an empty row above the current one in the collective grid, Ctrl+Minus
+    // deletes the current row (either block's key); the factor grid and the main dialog's grids
+    // keep their rows.
+    {.name = "StrgPlusFuegtEineZeileEin", .dialog = C, .fokus = KO, .zeile = 3, .spalte = 3,
+     .taste = kPlus, .folge = Folge::Zeilen, .nachZeile = 3, .nachSpalte = 3, .zusatz = kStrg,
+     .zeilen = 12, .zeilenText = ""},
+    {.name = "StrgMinusLoeschtDieErsteZeile", .dialog = C, .fokus = KO, .zeile = 1, .spalte = 2,
+     .taste = kZifferMinus, .folge = Folge::Zeilen, .nachZeile = 1, .nachSpalte = 2,
+     .zusatz = kStrg, .zeilen = 10, .zeilenText = "Ed,i(1)"},
+    {.name = "StrgMinusAufDerLetztenZeile", .dialog = C, .fokus = KO, .zeile = 11, .spalte = 3,
+     .taste = kMinus, .folge = Folge::Zeilen, .nachZeile = 10, .nachSpalte = 3, .zusatz = kStrg,
+     .zeilen = 10, .zeilenText = "1.35*(1+2)+1.50*(5)+1.05*(4)"},
+    {.name = "StrgPlusImFaktorGrid", .dialog = C, .fokus = FK, .zeile = 2, .spalte = 2,
+     .taste = kPlus, .folge = Folge::Zeilen, .nachZeile = 2, .nachSpalte = 2, .zusatz = kStrg,
+     .zeilen = 3, .zeilenText = "3,4"},
+    {.name = "StrgMinusImHauptdialog", .dialog = H, .fokus = EW, .zeile = 1, .spalte = 2,
+     .taste = kMinus, .folge = Folge::Zeilen, .nachZeile = 1, .nachSpalte = 2, .zusatz = kStrg,
+     .zeilen = 3, .zeilenText = "1,2"},
     {.name = "CodeF1AufKontrollkaestchen", .dialog = C, .fokus = IDC_EC2_QUASI, .taste = kF1,
      .folge = Folge::Hilfe, .hilfe = "normdialog"},
 };

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         {"verlassen", &SzenarioVerlassen},
         {"pruefen", &SzenarioPruefen},
         {"grid", &SzenarioGrid},
+        {"gridzeilen", &SzenarioGridZeilen},
         {"codedialog", &SzenarioCodeDialog},
         {"vorlagen", &SzenarioVorlagen},
         {"sitzung", &SzenarioSitzung},

@@ -37,6 +37,7 @@ void SzenarioAusgaenge(CUmgebung& u);
 void SzenarioVerlassen(CUmgebung& u);
 void SzenarioPruefen(CUmgebung& u);
 void SzenarioGrid(CUmgebung& u);
+void SzenarioGridZeilen(CUmgebung& u);
 void SzenarioCodeDialog(CUmgebung& u);
 void SzenarioVorlagen(CUmgebung& u);
 void SzenarioSitzung(CUmgebung& u);

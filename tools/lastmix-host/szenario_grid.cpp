@@ -1,6 +1,7 @@
 // The grid window "GXWnd" in the main dialog: widths, heights and the hidden column as the model
 // says, keyboard and mouse navigation, Tab kept inside the grid, Escape in a cell editor, and the
-// notification 1144 to the dialog when a cell's button is clicked.
+// notification 1144 to the dialog when a cell's button is clicked; in the code dialog's
+// collective grid the context menu that inserts and deletes rows.
 #include <algorithm>
 
 #include "platform/win32/gx_nachrichten.h"
@@ -28,6 +29,39 @@ LRESULT CALLBACK Mithoerer(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
 
 int Breite(const RECT& r) { return r.right - r.left; }
 int Hoehe(const RECT& r) { return r.bottom - r.top; }
+
+// The open context menu of the UI thread, or nullptr.
+HWND OffenesMenue() {
+  HWND menue = FindWindowW(L"#32768", nullptr);
+  return menue != nullptr && IsWindowVisible(menue) ? menue : nullptr;
+}
+
+// A right click on cell (zeile, spalte); the context menu must offer "Zeile einfügen" and
+// "Zeile löschen", either one chosen (einfuegenAktiv: whether the first can be) with the keys,
+// as a user would: Down to the entry, Return.
+void Kontextmenue(const CTreiber& t, HWND grid, int zeile, int spalte, int wahl,
+                  bool einfuegenAktiv) {
+  RECT r{};
+  if (!t.ZellRechteck(grid, zeile, spalte, r)) Abbruch("Zelle nicht sichtbar");
+  const LPARAM ort = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2 - 1);
+  PostMessageW(grid, WM_RBUTTONDOWN, MK_RBUTTON, ort);
+  PostMessageW(grid, WM_RBUTTONUP, 0, ort);
+  HWND menue = nullptr;
+  t.WarteBis([&] { return (menue = OffenesMenue()) != nullptr; }, "das Kontextmenü geht auf");
+  auto* h = reinterpret_cast<HMENU>(t.Sende(menue, 0x01E1 /* MN_GETHMENU */, 0, 0));
+  Pruefe(h != nullptr && GetMenuItemCount(h) == 2, "zwei Einträge im Kontextmenü");
+  const wchar_t* texte[] = {L"Zeile einfügen", L"Zeile löschen"};
+  for (UINT i = 0; h != nullptr && i < 2; ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(h, i, text, 64, MF_BYPOSITION);
+    Pruefe(std::wstring(text) == texte[i], "Eintrag " + std::to_string(i) + ": " + U8(text));
+    const bool aktiv = (GetMenuState(h, i, MF_BYPOSITION) & MF_GRAYED) == 0;
+    Pruefe(aktiv == (i == 0 ? einfuegenAktiv : true), "Eintrag " + U8(text) + " wählbar");
+  }
+  for (int i = 0; i <= wahl; ++i) PostMessageW(menue, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menue, WM_KEYDOWN, VK_RETURN, 0);
+  t.WarteBis([] { return OffenesMenue() == nullptr; }, "das Kontextmenü schließt");
+}
 
 }  // namespace
 
@@ -197,8 +231,8 @@ void SzenarioGrid(CUmgebung& u) {
         const auto eintraege = static_cast<int>(t.Sende(liste, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < eintraege; ++i) {
           wchar_t eintrag[256] = {};
-          const auto n = static_cast<int>(
-              t.Sende(liste, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(eintrag)));
+          const auto n = static_cast<int>(t.Sende(liste, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                                  reinterpret_cast<LPARAM>(eintrag)));
           SIZE g{};
           GetTextExtentPoint32W(dc, eintrag, n, &g);
           breitester = std::max<int>(breitester, g.cx);
@@ -217,6 +251,50 @@ void SzenarioGrid(CUmgebung& u) {
         t.WarteZu(d, "Hauptdialog");
       });
   Pruefe(LeseDatei(pfad) == vorher, "die Datei wurde verändert");
+}
+
+// The collective grid of the code dialog: "Zeile einfügen" puts an empty row above the clicked
+// one, and the user's own collective typed into it is saved on OK; "Zeile löschen" deletes the
+// rows of the selection. The running numbers follow.
+void SzenarioGridZeilen(CUmgebung& u) {
+  const std::string pfad = Pfad(u, "grid-zeilen.lmx");
+  SchreibeDatei(pfad, LeseDatei(u.daten + "\\ec2_beispiel_erzeugt.lmx"));
+  const int r = Sitzung(
+      [&] { return u.modul.OnLastmix1(pfad.c_str()); },
+      [&](CTreiber& t) {
+        HWND d = t.Dialog(L"EC2");
+        HWND ko = GetDlgItem(d, IDC_EC2_KOLLEKTIVE);
+        Pruefe(t.Groesse(ko).first == 11, "11 Kollektive");
+        t.KlickeZelle(ko, 2, 3);
+        Kontextmenue(t, ko, 2, 3, 0, true);
+        t.WarteBis(
+            [&] {
+              return t.Groesse(ko).first == 12 && t.Aktuell(ko) == std::make_pair(2, 3) &&
+                     t.Zelle(ko, 2, 3).empty() && t.Zelle(ko, 3, 3) == L"1.35*(1+2)+1.50*(3)" &&
+                     t.Zelle(ko, 12, 1) == L"12";
+            },
+            "eine leere Zeile 2, die Nummern bis 12");
+        t.Tippe(ko, 2, 2, L"Ed,i(1)", true);
+        t.Tippe(ko, 2, 3, L"1.00*(5)", true);
+        // Rows 10 and 11 selected; the right click into the selection keeps it.
+        t.KlickeZelle(ko, 10, 3);
+        t.HalteZusatz(1);
+        t.Taste(VK_DOWN);
+        t.WarteBis([&] { return t.Aktuell(ko) == std::make_pair(11, 3); }, "Zeilen 10 und 11");
+        t.LasseZusatz();
+        Kontextmenue(t, ko, 11, 3, 1, true);
+        t.WarteBis([&] { return t.Groesse(ko).first == 10 && t.Zelle(ko, 10, 1) == L"10"; },
+                   "zwei Zeilen gelöscht");
+        t.Klicke(d, IDOK);
+        t.WarteZu(d, "EC2");
+      });
+  const std::string text = LeseDatei(pfad);
+  // 10 of system 0 and the one of system 1.
+  Pruefe(r == 11, "11 Kollektive gespeichert: " + std::to_string(r));
+  Pruefe(text.find(" Ed,i(1) 1.35*(1+2)\r\n Ed,i(1) 1.00*(5)\r\n") != std::string::npos,
+         "die eigene Zeile steht als zweite");
+  Pruefe(text.find("1.35*(1+2)+1.50*(5)+1.05*(4)") == std::string::npos,
+         "die gelöschte Zeile ist fort");
 }
 
 }  // namespace testhost

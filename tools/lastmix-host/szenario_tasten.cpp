@@ -33,8 +33,8 @@ std::wstring AlsEditText(const std::string& cp1252) {
     mitCr += c;
   }
   if (mitCr.empty()) return {};
-  const int n = MultiByteToWideChar(1252, 0, mitCr.data(), static_cast<int>(mitCr.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(1252, 0, mitCr.data(), static_cast<int>(mitCr.size()), nullptr, 0);
   std::wstring aus(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(1252, 0, mitCr.data(), static_cast<int>(mitCr.size()), aus.data(), n);
   return aus;
@@ -126,9 +126,11 @@ void Spiele(const CTreiber& t, const tasten::Fall& fall) {
           },
           name + ": Hilfe " + thema);
       HWND h = HilfeFenster(d);
-      t.WarteBis([&] { return t.FokusFenster() != nullptr &&
-                              GetAncestor(t.FokusFenster(), GA_ROOT) == h; },
-                 name + ": Fokus in der Hilfe");
+      t.WarteBis(
+          [&] {
+            return t.FokusFenster() != nullptr && GetAncestor(t.FokusFenster(), GA_ROOT) == h;
+          },
+          name + ": Fokus in der Hilfe");
       if (fall.zusatz != 0) t.LasseZusatz();
       t.Taste(VK_ESCAPE);
       t.WarteZu(h, name + ": die Hilfe");
@@ -137,6 +139,14 @@ void Spiele(const CTreiber& t, const tasten::Fall& fall) {
     case tasten::Folge::Fokus:
       t.WarteBis([&] { return t.FokusId(d) == fall.nachId; },
                  name + ": Fokus auf " + std::to_string(fall.nachId));
+      break;
+    case tasten::Folge::Zeilen:
+      t.WarteBis(
+          [&] {
+            return zelleFolgt() && t.Groesse(e).first == fall.zeilen &&
+                   t.Zelle(e, fall.nachZeile, fall.nachSpalte) == Breit(fall.zeilenText);
+          },
+          name + ": Zeilen");
       break;
     case tasten::Folge::Zelle:
       t.WarteBis(zelleFolgt, name + ": aktuelle Zelle " + std::to_string(fall.nachZeile) + "," +

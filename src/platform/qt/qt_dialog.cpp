@@ -100,6 +100,10 @@ int TastenKode(int qtTaste) {
       return 45;
     case Qt::Key_Delete:
       return 46;
+    case Qt::Key_Plus:
+      return 0xBB;  // either block: the number block's is told by Qt::KeypadModifier
+    case Qt::Key_Minus:
+      return 0xBD;
     default:
       break;
   }

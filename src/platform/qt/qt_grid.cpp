@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -474,6 +476,8 @@ void CQtGrid::Geaendert(const CKombiGrid& /*grid*/, const CGridOperation& op) {
     case Art::Initialisieren:
     case Art::Zeilenzahl:
     case Art::Spaltenzahl:
+    case Art::ZeileEingefuegt:
+    case Art::ZeilenGeloescht:
       VerwirfEditor();
       m_modell->Neu(m_grid);
       ZeigeMasse();
@@ -539,9 +543,44 @@ void CQtGrid::ZellKnopf(CKombiGrid& /*grid*/, int zeile, int spalte) {
   if (m_knopfEmpfaenger) m_knopfEmpfaenger(zeile, spalte);
 }
 
+void CQtGrid::Abgewiesen(CKombiGrid& /*grid*/) { QApplication::beep(); }
+
+void CQtGrid::contextMenuEvent(QContextMenuEvent* ereignis) {
+  if (m_grid == nullptr) return;
+  const gridtasten::CKontextMenue menue = gridtasten::KontextMenue(*m_grid);
+  if (!menue.zeigen) {
+    QTableView::contextMenuEvent(ereignis);
+    return;
+  }
+  ereignis->accept();
+  UebernimmOffenenEditor();
+  QMenu popup(this);
+  popup.setObjectName(QString::fromLatin1(kMenueName));
+  QAction* einfuegen = popup.addAction(ZuQt(gridtasten::TextEinfuegen()));
+  QAction* loeschen = popup.addAction(ZuQt(gridtasten::TextLoeschen()));
+  einfuegen->setEnabled(menue.einfuegen);
+  loeschen->setEnabled(menue.loeschen);
+  QPointer<CQtGrid> selbst(this);
+  QAction* gewaehlt = popup.exec(ereignis->globalPos());
+  if (selbst == nullptr || m_grid == nullptr) return;
+  if (gewaehlt == einfuegen) {
+    gridtasten::ZeileEinfuegen(*m_grid);
+  } else if (gewaehlt == loeschen) {
+    gridtasten::ZeilenLoeschen(*m_grid);
+  }
+}
+
 void CQtGrid::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint punkt = ereignis->position().toPoint();
   const QModelIndex i = indexAt(punkt);
+  if (ereignis->button() == Qt::RightButton && m_grid != nullptr) {
+    // A right click keeps a selection it falls into, for the context menu to act on.
+    UebernimmOffenenEditor();
+    setFocus(Qt::MouseFocusReason);
+    if (i.isValid()) gridtasten::KontextKlick(*m_grid, i.row() + 1, i.column() + 1);
+    ereignis->accept();
+    return;
+  }
   if (ereignis->button() == Qt::LeftButton && i.isValid() && m_grid != nullptr &&
       (ereignis->modifiers() & Qt::ShiftModifier) != 0) {
     // Shift+click: the selection reaches from its anchor to the cell.

@@ -9,6 +9,8 @@
 // Shift+click, dragging and a click on a header select as the model says. A cell whose text does
 // not fit shows it whole as a tooltip; columns are widened by dragging the header border, and a
 // double click on it fits the column to its longest text; the widths go back into the model.
+// Where the model allows rows to be inserted and deleted, a right click opens a context menu with
+// "Zeile einfügen" and "Zeile löschen" (grid/grid_tasten.h says what they do).
 #pragma once
 
 #include <QTableView>
@@ -57,11 +59,16 @@ class CQtGrid : public QTableView, public CKombiGridAnsicht {
   void Geaendert(const CKombiGrid& grid, const CGridOperation& op) override;
   void UebernimmEditor(CKombiGrid& grid) override;
   void ZellKnopf(CKombiGrid& grid, int zeile, int spalte) override;
+  void Abgewiesen(CKombiGrid& grid) override;
+
+  // The context menu's object name, by which a test finds it while it is open.
+  static constexpr const char* kMenueName = "lastmixGridMenue";
 
  protected:
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseMoveEvent(QMouseEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
   bool viewportEvent(QEvent* ereignis) override;
   void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

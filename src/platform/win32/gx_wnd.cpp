@@ -24,6 +24,9 @@ constexpr int kRand = 3;          // text margin on each side of a cell
 constexpr int kGriff = 3;         // pixels either side of a column border that grab it
 constexpr UINT_PTR kEditId = 1;
 constexpr UINT_PTR kListeId = 2;
+// The context menu's entries.
+constexpr UINT kMenueEinfuegen = 1;
+constexpr UINT kMenueLoeschen = 2;
 constexpr COLORREF kLinie = RGB(192, 192, 192);
 
 std::vector<std::string> Eintraege(std::string_view liste) {
@@ -162,6 +165,8 @@ class CGxFenster final : public CKombiGridAnsicht {
 
   void UebernimmEditor(CKombiGrid& /*grid*/) override { SchliesseEditor(true, true); }
 
+  void Abgewiesen(CKombiGrid& /*grid*/) override { MessageBeep(MB_OK); }
+
   void ZellKnopf(CKombiGrid& /*grid*/, int /*zeile*/, int /*spalte*/) override {
     HWND eltern = GetParent(m_hwnd);
     if (eltern == nullptr) return;
@@ -228,6 +233,12 @@ class CGxFenster final : public CKombiGridAnsicht {
         Maus(GET_X_LPARAM(l), GET_Y_LPARAM(l), false, (w & MK_SHIFT) != 0);
         return 0;
       }
+      case WM_RBUTTONDOWN:
+        RechtsKlick(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        return 0;
+      case WM_CONTEXTMENU:
+        if (KontextMenue(GET_X_LPARAM(l), GET_Y_LPARAM(l))) return 0;
+        break;
       case WM_LBUTTONDBLCLK: {
         const int grenze = GrenzeBei(GET_X_LPARAM(l), GET_Y_LPARAM(l));
         if (grenze > 0) {
@@ -252,9 +263,9 @@ class CGxFenster final : public CKombiGridAnsicht {
         break;
       case WM_MOUSEMOVE:
         if (m_ziehtSpalte > 0 && (w & MK_LBUTTON) != 0 && m_grid != nullptr) {
-          m_grid->SetzeSpaltenbreite(m_ziehtSpalte, m_ziehtSpalte,
-                                     GezogeneBreite(m_ziehStartBreite,
-                                                    GET_X_LPARAM(l) - m_ziehStartX));
+          m_grid->SetzeSpaltenbreite(
+              m_ziehtSpalte, m_ziehtSpalte,
+              GezogeneBreite(m_ziehStartBreite, GET_X_LPARAM(l) - m_ziehStartX));
           return 0;
         }
         if (m_ziehtAuswahl && (w & MK_LBUTTON) != 0) Ziehe(GET_X_LPARAM(l), GET_Y_LPARAM(l));
@@ -735,6 +746,8 @@ class CGxFenster final : public CKombiGridAnsicht {
 
   void Zeichen(WPARAM zeichen, LPARAM l) {
     if (zeichen < L' ' || zeichen == 0x7F) return;  // Tab, Return, Escape, Backspace, ...
+    // A character typed with Ctrl alone (not AltGr, which is Ctrl+Alt) belongs to a shortcut.
+    if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) return;
     if (m_editor != Editor::Keiner) {
       SendMessageW(EditorFenster(), WM_CHAR, zeichen, l);
       return;
@@ -747,6 +760,57 @@ class CGxFenster final : public CKombiGridAnsicht {
       OeffneText(L"", false);
     }
     if (m_editor != Editor::Keiner) SendMessageW(EditorFenster(), WM_CHAR, zeichen, l);
+  }
+
+  // A right click keeps a selection it falls into, for the context menu to act on; the menu
+  // itself follows with WM_CONTEXTMENU (DefWindowProc on WM_RBUTTONUP).
+  void RechtsKlick(int x, int y) {
+    VersteckeHinweis();
+    HWND fokus = GetFocus();
+    if (fokus != m_hwnd && !IsChild(m_hwnd, fokus)) SetFocus(m_hwnd);
+    if (m_grid == nullptr) return;
+    SchliesseEditor(true, false);
+    const RECT innen = Innen();
+    gridtasten::KontextKlick(*m_grid, Zeilen(innen.bottom).Treffer(y),
+                             Spalten(innen.right).Treffer(x));
+    SetFocus(m_hwnd);
+  }
+
+  // The context menu at screen point (x, y), or at the current cell when opened from the
+  // keyboard (-1, -1). false where the grid has none.
+  bool KontextMenue(int x, int y) {
+    if (m_grid == nullptr) return false;
+    const gridtasten::CKontextMenue menue = gridtasten::KontextMenue(*m_grid);
+    if (!menue.zeigen) return false;
+    SchliesseEditor(true, false);
+    if (x == -1 && y == -1) {
+      RECT zelle{};
+      POINT p{0, 0};
+      if (HatAktuelle() && ZellRechteck(m_grid->AktuelleZeile(), m_grid->AktuelleSpalte(), zelle)) {
+        p = {zelle.left, zelle.bottom};
+      }
+      ClientToScreen(m_hwnd, &p);
+      x = p.x;
+      y = p.y;
+    }
+    HMENU popup = CreatePopupMenu();
+    if (popup == nullptr) return true;
+    const std::wstring einfuegen = Breit(gridtasten::TextEinfuegen());
+    const std::wstring loeschen = Breit(gridtasten::TextLoeschen());
+    AppendMenuW(popup, MF_STRING | (menue.einfuegen ? MF_ENABLED : MF_GRAYED), kMenueEinfuegen,
+                einfuegen.c_str());
+    AppendMenuW(popup, MF_STRING | (menue.loeschen ? MF_ENABLED : MF_GRAYED), kMenueLoeschen,
+                loeschen.c_str());
+    const BOOL wahl = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0,
+                                     m_hwnd, nullptr);
+    DestroyMenu(popup);
+    if (m_grid == nullptr) return true;
+    if (wahl == kMenueEinfuegen) {
+      gridtasten::ZeileEinfuegen(*m_grid);
+    } else if (wahl == kMenueLoeschen) {
+      gridtasten::ZeilenLoeschen(*m_grid);
+    }
+    return true;
   }
 
   void Maus(int x, int y, bool doppelt, bool umschalt) {
@@ -892,8 +956,8 @@ class CGxFenster final : public CKombiGridAnsicht {
     }
     if (m_tip == nullptr) {
       m_tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"",
-                              WS_POPUP | WS_BORDER | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0,
-                              0, 0, 0, m_hwnd, nullptr, Instanz(), nullptr);
+                              WS_POPUP | WS_BORDER | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0,
+                              0, 0, m_hwnd, nullptr, Instanz(), nullptr);
       if (m_tip == nullptr) return;
     }
     SendMessageW(m_tip, WM_SETFONT, reinterpret_cast<WPARAM>(m_schrift), FALSE);

@@ -254,6 +254,11 @@ int QtTaste(int taste) {
       return Qt::Key_Delete;
     case tasten::kF1:
       return Qt::Key_F1;
+    case tasten::kPlus:
+      return Qt::Key_Plus;
+    case tasten::kMinus:
+    case tasten::kZifferMinus:
+      return Qt::Key_Minus;
     default:
       // Letters and digits: Qt's key codes are their capitals' code points.
       return taste;
@@ -295,6 +300,7 @@ TEST_F(Sitzung, DieTastenTabelle) {
       Qt::KeyboardModifiers zusatz;
       if ((fall.zusatz & tasten::kUmschalt) != 0) zusatz |= Qt::ShiftModifier;
       if ((fall.zusatz & tasten::kStrg) != 0) zusatz |= Qt::ControlModifier;
+      if (fall.taste == tasten::kZifferMinus) zusatz |= Qt::KeypadModifier;
       if (!fall.ablage.empty() && fall.folge != tasten::Folge::Ablage) {
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(fall.ablage.data(), static_cast<qsizetype>(fall.ablage.size())));
@@ -340,6 +346,12 @@ TEST_F(Sitzung, DieTastenTabelle) {
         if (fall.folge == tasten::Folge::Ablage &&
             QGuiApplication::clipboard()->text() !=
                 QString::fromUtf8(fall.ablage.data(), static_cast<qsizetype>(fall.ablage.size()))) {
+          return false;
+        }
+        if (fall.folge == tasten::Folge::Zeilen &&
+            (t->model()->rowCount() != fall.zeilen ||
+             guihilfe::Bytes(t, fall.nachZeile, fall.nachSpalte) !=
+                 QByteArray::fromStdString(Cp1252(std::string(fall.zeilenText))))) {
           return false;
         }
         return t->currentIndex() == guihilfe::Zelle(t, fall.nachZeile, fall.nachSpalte) &&
