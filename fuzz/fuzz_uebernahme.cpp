@@ -113,7 +113,8 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
-  const int zeilen = std::clamp(vorher.m_NKombe[s], 0, grid.Zeilen());
+  // The take-over reads every row the grid has, whatever the list's count.
+  const int zeilen = grid.Zeilen();
   const int lastfaelle = std::clamp(vorher.m_NLf[s], 0, kMaxLf);
   CKollektivUebernahme erwartet;
   for (int r = 1; r <= zeilen; ++r) {
