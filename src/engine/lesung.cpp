@@ -24,7 +24,9 @@ auto Suche(const std::vector<std::pair<int, double>>& f, int lf) {
                           [](const std::pair<int, double>& e, int l) { return e.first < l; });
 }
 
-bool Nahe(double a, double b) { return std::fabs(a - b) <= kToleranz; }
+// Equal values are near, also where their difference is no number (two infinite factors, read
+// from a factor of hundreds of digits): as the exact lookup of the repeat test finds them.
+bool Nahe(double a, double b) { return a == b || std::fabs(a - b) <= kToleranz; }
 
 }  // namespace
 

@@ -21,6 +21,9 @@ struct CFall {
   bool wiederholung;
 };
 
+// A factor of 400 digits: read as infinity.
+const std::string kUnendlich(400, '9');
+
 TEST(ErzeugungsLauf, RepeatsCompareLoadEffectsAndLabels) {
   const CFall faelle[] = {
       {"load cases in another order", "1.35*(2+1)+1.50*(3)", "Ed,a", "1.35*(1+2)+1.50*(3)", "Ed,a",
@@ -43,6 +46,10 @@ TEST(ErzeugungsLauf, RepeatsCompareLoadEffectsAndLabels) {
        "KNSW", true},
       {"load case above 40 takes part", "1.00*(1)+1.00*(41)", "KNSW", "1.00*(1)", "KNSW", false},
       {"two empty readings are equal", "(3)", "KNSW", "0.00*(1)", "KNSW", true},
+      {"equal factors beyond the range of a double", kUnendlich + "*(1)+1.00*(2)", "KNSW",
+       kUnendlich + "*(1)+1.005*(2)", "KNSW", true},
+      {"beyond the range against a finite factor", kUnendlich + "*(1)", "KNSW", "1.00*(1)", "KNSW",
+       false},
   };
   for (const CFall& f : faelle) {
     auto d = std::make_unique<CKombiDaten>();
