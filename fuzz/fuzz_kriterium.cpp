@@ -35,13 +35,15 @@ void PruefeLesung(const CLesung& lesung) {
 
 bool GleicheFaktoren(const CLesung& a, const CLesung& b) { return a.faktoren == b.faktoren; }
 
-// Equal load effects as the rule says it: every load case that either names within 0.01.
+// Equal load effects as the rule says it: every load case that either names within 0.01 (equal
+// factors are, also two infinite ones).
 bool GleicheWirkungNachRegel(const CLesung& a, const CLesung& b) {
   std::vector<int> lf;
   for (const auto& e : a.faktoren) lf.push_back(e.first);
   for (const auto& e : b.faktoren) lf.push_back(e.first);
   for (int l : lf) {
-    if (!(std::fabs(a.Faktor(l) - b.Faktor(l)) <= 0.01)) return false;
+    const double x = a.Faktor(l), y = b.Faktor(l);
+    if (!(x == y || std::fabs(x - y) <= 0.01)) return false;
   }
   return true;
 }
