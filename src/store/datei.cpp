@@ -315,15 +315,14 @@ CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f) {
   // On the heap: the parsed numbers of four systems are some 12 KiB.
   auto gelesen = std::make_unique<CGelesen>();
   bool angenommen = Parse(daten, leser, *gelesen);
-  std::unique_ptr<CKombiDaten> leer;
   if (leser.zuEnde()) {
     // The file ended early: everything after its end is zero or empty, never a value that an
-    // earlier read left in the store.
+    // earlier read left in the store. It is parsed again against an empty store.
     inhalt.vollstaendig = false;
-    leer = std::make_unique<CKombiDaten>();
+    static const CKombiDaten leer;
     CTokenLeser neu(puffer.anfang(), puffer.ende());
     gelesen = std::make_unique<CGelesen>();
-    angenommen = Parse(*leer, neu, *gelesen);
+    angenommen = Parse(leer, neu, *gelesen);
     // A list cut short keeps its complete collectives only.
     for (CSystemBlock& b : gelesen->system) {
       if (b.koerper) b.nKombe = std::min(b.nKombe, static_cast<int>(b.anzahlTexte / 2));
@@ -334,12 +333,8 @@ CDateiInhalt LeseDatei(CKombiDaten& daten, std::FILE* f) {
     inhalt.summe = -1;
     return inhalt;
   }
-  if (leer) {
-    Uebernimm(*gelesen, *leer);
-    daten = std::move(*leer);
-  } else {
-    Uebernimm(*gelesen, daten);
-  }
+  if (!inhalt.vollstaendig) LeereSpeicher(daten);
+  Uebernimm(*gelesen, daten);
   for (int s = 0; s < kSysteme; ++s) {
     if (!gelesen->system[s].koerper) continue;
     inhalt.koerper[s] = true;

@@ -4,19 +4,26 @@
 
 #include "store/zahlen.h"
 
-CKombiDaten::CKombiDaten() : m_Norm(0) {
+CKombiDaten::CKombiDaten() { LeereSpeicher(*this); }
+
+void LeereSpeicher(CKombiDaten& d) {
   auto null = [](auto& feld) { std::fill_n(&feld[0], std::size(feld), 0); };
-  null(m_NLf);
-  null(m_NKombe);
-  null(m_BeiwertGesetzt);
-  null(m_NEinw);
+  d.m_Norm = 0;
+  null(d.m_NLf);
+  null(d.m_NKombe);
+  null(d.m_BeiwertGesetzt);
+  null(d.m_NEinw);
   for (int s = 0; s < kSysteme; ++s) {
-    null(m_LfEinw[s]);
-    null(m_Gruppe[s]);
-    null(m_GammaArt[s]);
-    null(m_PsiArt[s]);
-    null(m_Nachweis[s]);
-    for (auto& slot : m_Beiwert) null(slot[s]);
+    null(d.m_LfEinw[s]);
+    null(d.m_Gruppe[s]);
+    null(d.m_GammaArt[s]);
+    null(d.m_PsiArt[s]);
+    null(d.m_Nachweis[s]);
+    for (auto& slot : d.m_Beiwert) null(slot[s]);
+    for (auto* liste : {d.m_KolText[s], d.m_KolNachw[s]}) {
+      for (int n = 0; n < kMaxKombi; ++n) liste[n].clear();
+    }
+    for (auto& text : d.m_EinwLfText[s]) text.clear();
   }
 }
 

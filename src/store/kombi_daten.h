@@ -50,6 +50,10 @@ class CKombiDaten {
   int Schreibe(std::FILE* f) const;
 };
 
+// Sets every table of d to what a new store holds: numbers 0, texts empty. Texts keep their
+// buffers, so that emptying a store that is filled again soon costs no allocation.
+void LeereSpeicher(CKombiDaten& d);
+
 // Valid system number?
 inline bool GueltigesSystem(int s) { return s >= 0 && s < kSysteme; }
 
