@@ -1,7 +1,7 @@
 // UebernehmeBeiwerte and UebernehmeKollektive on grids filled with any texts. The input is lines:
 // the first "norm s nKombe nEinw wiederholung", every further line one grid row from column 1,
-// its cells separated by TAB; the rows are repeated wiederholung times (up to 2000 rows in all),
-// so that a short input can fill more rows than a list holds.
+// its cells separated by TAB; the rows are repeated wiederholung times (up to 1600 rows in all;
+// an input naming more is skipped), so that a short input can fill more rows than a list holds.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "codes/normen.h"
 #include "engine/lesung.h"
 #include "fuzz_hilfe.h"
+#include "fuzz_speicher.h"
 #include "grid/code_grids.h"
 #include "grid/kombi_grid.h"
 #include "store/kombi_daten.h"
@@ -21,8 +22,11 @@ namespace {
 
 using fuzz::Pruefe;
 
-constexpr int kMaxZeilen = 2000;
+// A full list and a hundred rows more: a larger grid only repeats the structure of this one.
+constexpr int kMaxZeilen = kMaxKombi + 100;
 constexpr int kMaxSpalten = 12;
+constexpr int kSpalteLabel = 2;
+constexpr int kSpalteKriterium = 3;
 
 std::vector<int> Zahlen(const std::string& zeile, std::size_t anzahl) {
   std::vector<int> werte;
@@ -48,20 +52,9 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   return d;
 }
 
-bool GleicheListe(const CKombiDaten& a, const CKombiDaten& b, int s, int ab) {
-  for (int n = std::max(ab, 0); n < kMaxKombi; ++n) {
-    if (a.m_KolText[s][n] != b.m_KolText[s][n] || a.m_KolNachw[s][n] != b.m_KolNachw[s][n]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool GleicheBeiwerte(const CKombiDaten& a, const CKombiDaten& b, int s, int ab) {
   for (int k = 0; k < kBeiwertSlots; ++k) {
-    for (int e = std::max(ab, 0); e < kMaxEinw; ++e) {
-      if (a.m_Beiwert[k][s][e] != b.m_Beiwert[k][s][e]) return false;
-    }
+    if (!fuzz::GleichAb(a.m_Beiwert[k][s], b.m_Beiwert[k][s], ab)) return false;
   }
   return true;
 }
@@ -71,7 +64,42 @@ int LetzteFaktorSpalte(CNorm norm) {
   return norm == CNorm::Din1045 ? 5 : norm == CNorm::Sia162 ? 8 : 9;
 }
 
-void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int n,
+// One line of the input as grid cells, and what the collective take-over must make of it,
+// worked out once for all its repetitions.
+struct CReihe {
+  std::vector<std::string> zellen;  // columns 1.. (at most kMaxSpalten)
+  bool leer = true;                 // empty expression: the row is deleted
+  bool fehler = false;              // fails the form check or is no sum of terms
+  bool nachweis = false;            // a label that is none of the code's
+  bool lastfall = false;            // names a load case the system does not have (0 included)
+
+  const std::string& Zelle(int spalte) const {
+    static const std::string leer;
+    const auto c = static_cast<std::size_t>(spalte - 1);
+    return c < zellen.size() ? zellen[c] : leer;
+  }
+};
+
+CReihe Zerlege(const std::string& zeile, const CNormRegeln& regeln, int lastfaelle) {
+  CReihe reihe;
+  reihe.zellen = fuzz::Teile(zeile, '\t');
+  if (reihe.zellen.size() > kMaxSpalten) reihe.zellen.resize(kMaxSpalten);
+  const std::string& text = reihe.Zelle(kSpalteKriterium);
+  reihe.leer = text.empty();
+  if (reihe.leer) return reihe;
+  std::vector<std::pair<int, double>> faktoren;
+  if (PruefeKriterium(text) < 0 || !LeseWieDasHauptprogramm(text, faktoren)) {
+    reihe.fehler = true;
+    return reihe;
+  }
+  reihe.nachweis = ArtDesLabels(regeln, reihe.Zelle(kSpalteLabel)) < 0;
+  for (const auto& [lf, faktor] : faktoren) {
+    if (lf < 1 || lf > lastfaelle) reihe.lastfall = true;
+  }
+  return reihe;
+}
+
+void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, const CKombiGrid& grid, int n,
                     CNorm norm, int s, const std::vector<CFaktorFehler>& fehler) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
@@ -84,7 +112,7 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid&
   size_t keineZahl = 0;
   for (int r = 1; r <= zeilen; ++r) {
     for (int spalte = 3; spalte <= LetzteFaktorSpalte(norm); ++spalte) {
-      if (!FaktorAusText(grid.LeseText(r, spalte))) ++keineZahl;
+      if (!FaktorAusText(grid.Text(r, spalte))) ++keineZahl;
     }
   }
   Pruefe(fehler.size() == keineZahl, "cells without a number named");
@@ -98,44 +126,44 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid&
     for (int k = 0; k < kBeiwertSlots; ++k) {
       const int spalte = k + 3;
       double erwartet = 0.0;
-      if (spalte <= LetzteFaktorSpalte(norm)) erwartet = *FaktorAusText(grid.LeseText(r, spalte));
+      if (spalte <= LetzteFaktorSpalte(norm)) erwartet = *FaktorAusText(grid.Text(r, spalte));
       Pruefe(d.m_Beiwert[k][s][r - 1] == erwartet, "factor read wrongly");
     }
   }
 }
 
-void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGrid& grid, int s,
-                      CNorm norm, const CKollektivUebernahme& ergebnis) {
+// The lists are compared with the image taken of d's lists when they held the marker values;
+// vorher is the store as the take-over found it. Row r of the grid is input line
+// (r - 1) % reihen.size().
+void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKombiGrid& grid,
+                      int s, const std::vector<CReihe>& reihen, const fuzz::CListenAbbild& listen,
+                      const CKollektivUebernahme& ergebnis) {
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
-    Pruefe(GleicheListe(d, vorher, t, 0) && d.m_NKombe[t] == vorher.m_NKombe[t],
+    Pruefe(listen.UnberuehrtAb(t, 0) && d.m_NKombe[t] == vorher.m_NKombe[t],
            "the list of another system changed");
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
   // The take-over reads every row the grid has, whatever the list's count.
   const int zeilen = grid.Zeilen();
-  const int lastfaelle = std::clamp(vorher.m_NLf[s], 0, kMaxLf);
+  const auto reihe = [&reihen](int r) -> const CReihe& {
+    return reihen[static_cast<std::size_t>(r - 1) % reihen.size()];
+  };
   CKollektivUebernahme erwartet;
   for (int r = 1; r <= zeilen; ++r) {
-    const std::string text = grid.LeseText(r, 3);
-    if (text.empty()) continue;
-    std::vector<std::pair<int, double>> faktoren;
-    if (PruefeKriterium(text) < 0 || !LeseWieDasHauptprogramm(text, faktoren)) {
-      erwartet.fehlerZeilen.push_back(r);
-      continue;
-    }
-    if (ArtDesLabels(Regeln(norm), grid.LeseText(r, 2)) < 0) erwartet.nachweisZeilen.push_back(r);
-    for (const auto& [lf, faktor] : faktoren) {
-      if (lf >= 1 && lf <= lastfaelle) continue;
-      erwartet.lastfallZeilen.push_back(r);
-      break;
-    }
+    const CReihe& z = reihe(r);
+    if (z.fehler) erwartet.fehlerZeilen.push_back(r);
+    if (z.nachweis) erwartet.nachweisZeilen.push_back(r);
+    if (z.lastfall) erwartet.lastfallZeilen.push_back(r);
   }
+  Pruefe(ergebnis.fehlerZeilen == erwartet.fehlerZeilen &&
+             ergebnis.nachweisZeilen == erwartet.nachweisZeilen &&
+             ergebnis.lastfallZeilen == erwartet.lastfallZeilen,
+         "the rows named");
   if (!erwartet.Uebernommen()) {
     Pruefe(!ergebnis.Uebernommen(), "rows that are no collective were taken over");
-    Pruefe(MeldungEingabefehler(ergebnis) == MeldungEingabefehler(erwartet), "the rows message");
-    Pruefe(GleicheListe(d, vorher, s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
+    Pruefe(listen.UnberuehrtAb(s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
            "a refused take-over changed the list");
     return;
   }
@@ -143,19 +171,18 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, CKombiGri
   int behalten = 0;
   bool voll = false;
   for (int r = 1; r <= zeilen; ++r) {
-    const std::string label = grid.LeseText(r, 2);
-    const std::string text = grid.LeseText(r, 3);
-    if (text.empty()) continue;
+    if (reihe(r).leer) continue;
     if (behalten == kMaxKombi) {
       voll = true;
       break;
     }
-    Pruefe(d.m_KolNachw[s][behalten] == label && d.m_KolText[s][behalten] == text,
+    Pruefe(fuzz::GleicherText(d.m_KolNachw[s][behalten], grid.Text(r, kSpalteLabel)) &&
+               fuzz::GleicherText(d.m_KolText[s][behalten], grid.Text(r, kSpalteKriterium)),
            "a kept row differs from its cells");
     ++behalten;
   }
   Pruefe(d.m_NKombe[s] == behalten, "count of kept rows");
-  Pruefe(GleicheListe(d, vorher, s, behalten), "entries beyond the kept rows changed");
+  Pruefe(listen.UnberuehrtAb(s, behalten), "entries beyond the kept rows changed");
   Pruefe(ergebnis.grenzeErreicht == voll, "the full list reported");
 }
 
@@ -167,40 +194,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // Any number names one of the four codes.
   const auto norm = static_cast<CNorm>(((kopf[0] % kNormen) + kNormen) % kNormen);
   const int s = kopf[1], nKombe = kopf[2], nEinw = kopf[3];
-  const int reihen = static_cast<int>(zeilen.size()) - 1;
-  const int wiederholung = reihen == 0 ? 1 : std::clamp(kopf[4], 1, kMaxZeilen / reihen);
-  if (reihen > kMaxZeilen) return 0;
+  const int anzahl = static_cast<int>(zeilen.size()) - 1;
+  // More rows than kMaxZeilen in all are not tried: such an input only repeats a smaller one.
+  const int wiederholung = std::max(kopf[4], 1);
+  if (anzahl > kMaxZeilen || wiederholung > kMaxZeilen / std::max(anzahl, 1)) return 0;
 
+  // The store lives for the whole run at one address; each input changes only system s, and
+  // what it changed is set back afterwards.
+  static const auto markiert = MarkierterSpeicher();
+  static const auto d = std::make_unique<CKombiDaten>(*markiert);
+  static const auto listen = std::make_unique<fuzz::CListenAbbild>(*d);
+  static const auto vorher = std::make_unique<CKombiDaten>(*markiert);
+  const CNormRegeln& regeln = Regeln(norm);
+
+  std::vector<CReihe> reihen;
+  std::size_t spalten = 1;
+  for (int r = 1; r <= anzahl; ++r) {
+    reihen.push_back(Zerlege(zeilen[static_cast<std::size_t>(r)], regeln, markiert->m_NLf[0]));
+    spalten = std::max(spalten, reihen.back().zellen.size());
+  }
+  // Every row is read by the collective take-over; the grid has as many columns as the longest
+  // line has cells (a cell beyond reads as empty, as an empty cell does).
   CKombiGrid grid;
   grid.Initialisiere();
-  grid.SetzeZeilenzahl(reihen * wiederholung);
-  grid.SetzeSpaltenzahl(kMaxSpalten);
-  for (int w = 0; w < wiederholung; ++w) {
-    for (int r = 1; r <= reihen; ++r) {
-      std::vector<std::string> zellen = fuzz::Teile(zeilen[static_cast<std::size_t>(r)], '\t');
-      for (std::size_t c = 0; c < zellen.size() && c < kMaxSpalten; ++c) {
-        grid.SetzeText(w * reihen + r, static_cast<int>(c) + 1, zellen[c]);
-      }
+  // (Columns first: each row is then made once with all its cells.)
+  grid.SetzeSpaltenzahl(static_cast<int>(spalten));
+  grid.SetzeZeilenzahl(anzahl * wiederholung);
+  for (int z = 1; z <= anzahl * wiederholung; ++z) {
+    const CReihe& reihe = reihen[static_cast<std::size_t>(z - 1) % reihen.size()];
+    for (std::size_t c = 0; c < reihe.zellen.size(); ++c) {
+      if (!reihe.zellen[c].empty()) grid.SetzeText(z, static_cast<int>(c) + 1, reihe.zellen[c]);
     }
   }
 
-  // The stores live for the whole run and are assigned afresh: a store is large.
-  static const auto markiert = MarkierterSpeicher();
-  static const auto d = std::make_unique<CKombiDaten>();
-  static const auto vorher = std::make_unique<CKombiDaten>();
-  static const auto mitBeiwerten = std::make_unique<CKombiDaten>();
-  *d = *markiert;
   d->m_Norm = Zahl(norm);
   if (GueltigesSystem(s)) d->m_NKombe[s] = nKombe;
-  *vorher = *d;
+  vorher->m_Norm = d->m_Norm;
+  if (GueltigesSystem(s)) vorher->m_NKombe[s] = nKombe;
 
   fuzz::Meldungen().Leeren();
-  const std::vector<CFaktorFehler> fehler = UebernehmeBeiwerte(*d, Regeln(norm), grid, nEinw, s);
+  const std::vector<CFaktorFehler> fehler = UebernehmeBeiwerte(*d, regeln, grid, nEinw, s);
   Pruefe(fuzz::Meldungen().meldungen().empty(), "a factor take-over showed a message");
   PruefeBeiwerte(*d, *vorher, grid, nEinw, norm, s, fehler);
 
-  *mitBeiwerten = *d;
-  const CKollektivUebernahme ergebnis = UebernehmeKollektive(*d, Regeln(norm), grid, s);
-  PruefeKollektive(*d, *mitBeiwerten, grid, s, norm, ergebnis);
+  const CKollektivUebernahme ergebnis = UebernehmeKollektive(*d, regeln, grid, s);
+  PruefeKollektive(*d, *vorher, grid, s, reihen, *listen, ergebnis);
+
+  if (GueltigesSystem(s)) {
+    const int behalten = std::clamp(d->m_NKombe[s], 0, kMaxKombi);
+    fuzz::KopiereBis(d->m_KolText[s], markiert->m_KolText[s], behalten);
+    fuzz::KopiereBis(d->m_KolNachw[s], markiert->m_KolNachw[s], behalten);
+    listen->Nimm(s, behalten);
+    for (int k = 0; k < kBeiwertSlots; ++k) {
+      fuzz::KopiereBis(d->m_Beiwert[k][s], markiert->m_Beiwert[k][s], kMaxEinw);
+    }
+    d->m_BeiwertGesetzt[s] = markiert->m_BeiwertGesetzt[s];
+    d->m_NKombe[s] = vorher->m_NKombe[s] = markiert->m_NKombe[s];
+  }
   return 0;
 }

@@ -28,13 +28,13 @@ std::string MeldungEingabefehler(const CKollektivUebernahme& ergebnis) {
 
 CKollektivUebernahme UebernehmeKollektivZeilen(
     CKombiDaten& d, const CNormRegeln& regeln, int s, int zeilen,
-    const std::function<std::string(int zeile, int spalte)>& zelle) {
+    const std::function<const std::string&(int zeile, int spalte)>& zelle) {
   CKollektivUebernahme ergebnis;
   if (!GueltigesSystem(s)) return ergebnis;
   const int lastfaelle = std::clamp(d.m_NLf[s], 0, kMaxLf);
   std::vector<std::pair<int, double>> faktoren;
   for (int r = 1; r <= zeilen; ++r) {
-    const std::string kriterium = zelle(r, kSpalteKriterium);
+    const std::string& kriterium = zelle(r, kSpalteKriterium);
     if (kriterium.empty()) continue;
     if (PruefeKriterium(kriterium) < 0 || !LeseWieDasHauptprogramm(kriterium, faktoren)) {
       ergebnis.fehlerZeilen.push_back(r);
@@ -50,17 +50,16 @@ CKollektivUebernahme UebernehmeKollektivZeilen(
 
   int behalten = 0;
   for (int r = 1; r <= zeilen; ++r) {
-    // Both texts are read before anything is written: row r may be the entry written next.
-    std::string label = zelle(r, kSpalteLabel);
-    std::string kriterium = zelle(r, kSpalteKriterium);
     // An emptied expression is how the user deletes a row.
-    if (kriterium.empty()) continue;
+    if (zelle(r, kSpalteKriterium).empty()) continue;
     if (behalten == kMaxKombi) {
       ergebnis.grenzeErreicht = true;
       break;
     }
-    d.m_KolNachw[s][behalten] = std::move(label);
-    d.m_KolText[s][behalten] = std::move(kriterium);
+    // Entry behalten is row r's own or one before it: writing it leaves row r's other text and
+    // every later row as they were. The store's buffers are reused.
+    d.m_KolNachw[s][behalten] = zelle(r, kSpalteLabel);
+    d.m_KolText[s][behalten] = zelle(r, kSpalteKriterium);
     ++behalten;
   }
   d.m_NKombe[s] = behalten;
@@ -71,7 +70,8 @@ CKollektivUebernahme UebernehmeGespeicherteKollektive(CKombiDaten& d, const CNor
                                                       int s) {
   if (!GueltigesSystem(s)) return {};
   const int zeilen = std::clamp(d.m_NKombe[s], 0, kMaxKombi);
-  return UebernehmeKollektivZeilen(d, regeln, s, zeilen, [&d, s](int r, int spalte) {
-    return spalte == kSpalteLabel ? d.m_KolNachw[s][r - 1] : d.m_KolText[s][r - 1];
-  });
+  return UebernehmeKollektivZeilen(
+      d, regeln, s, zeilen, [&d, s](int r, int spalte) -> const std::string& {
+        return spalte == kSpalteLabel ? d.m_KolNachw[s][r - 1] : d.m_KolText[s][r - 1];
+      });
 }

@@ -31,10 +31,11 @@ struct CKollektivUebernahme {
 // "Unbekannter Nachweis in Zeile: (2)", "Unbekannter Lastfall in Zeile: (4)".
 std::string MeldungEingabefehler(const CKollektivUebernahme& ergebnis);
 
-// Takes rows 1..zeilen over: zelle(r, 2) is the label of row r, zelle(r, 3) its expression.
+// Takes rows 1..zeilen over: zelle(r, 2) is the label of row r, zelle(r, 3) its expression. The
+// texts may be the store's own entries: row r is read before entries r and beyond are written.
 CKollektivUebernahme UebernehmeKollektivZeilen(
     CKombiDaten& d, const CNormRegeln& regeln, int s, int zeilen,
-    const std::function<std::string(int zeile, int spalte)>& zelle);
+    const std::function<const std::string&(int zeile, int spalte)>& zelle);
 
 // The same take-over of the system's own list as it stands: what OK in the code dialog takes over
 // when nobody edited a row.

@@ -157,8 +157,12 @@ bool CKombiGrid::SetzeAuswahlliste(int zeile, int spalte, std::string_view liste
 }
 
 std::string CKombiGrid::LeseText(int zeile, int spalte) {
-  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
+  UebernimmEditor();
   return Text(zeile, spalte);
+}
+
+void CKombiGrid::UebernimmEditor() {
+  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
 }
 
 bool CKombiGrid::SetzeAktuelleZelle(int zeile, int spalte) {

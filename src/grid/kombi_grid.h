@@ -139,6 +139,8 @@ class CKombiGrid {
   // 12: the cell's value as text, as the user left it: an open editor is committed first. A
   // cell that never received a value, or lies outside the grid, reads as the empty text.
   std::string LeseText(int zeile, int spalte);
+  // An editor that is still open writes its text back now (LeseText does this before each read).
+  void UebernimmEditor();
   // 13: the current cell, scrolled into view; the grid then takes the keyboard focus.
   bool SetzeAktuelleZelle(int zeile, int spalte);
 

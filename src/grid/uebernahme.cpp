@@ -16,7 +16,10 @@ CKollektivUebernahme UebernehmeKollektive(CKombiDaten& d, const CNormRegeln& reg
   if (!GueltigesSystem(s)) return {};
   // Every row the grid has, the rows the user inserted included; the list's own count does not
   // matter.
+  // An editor still open is committed once; the cells are then read where they are kept.
+  grid.UebernimmEditor();
   const int zeilen = grid.Zeilen();
-  return UebernehmeKollektivZeilen(d, regeln, s, zeilen,
-                                   [&grid](int r, int spalte) { return grid.LeseText(r, spalte); });
+  return UebernehmeKollektivZeilen(
+      d, regeln, s, zeilen,
+      [&grid](int r, int spalte) -> const std::string& { return grid.Text(r, spalte); });
 }
