@@ -56,10 +56,14 @@ class CListenAbbild {
   }
 
   // Whether entries ab to the end of both lists of system s are untouched.
-  bool UnberuehrtAb(int s, int ab) const {
-    const std::size_t von = static_cast<std::size_t>(std::clamp(ab, 0, kMaxKombi));
-    const std::size_t laenge = (kMaxKombi - von) * sizeof(std::string);
-    const std::size_t vorne = von * sizeof(std::string);
+  bool UnberuehrtAb(int s, int ab) const { return Unberuehrt(s, ab, kMaxKombi); }
+
+  // Whether entries von to bis - 1 (clamped to the list) of both lists of system s are untouched.
+  bool Unberuehrt(int s, int von, int bis) const {
+    const std::size_t a = static_cast<std::size_t>(std::clamp(von, 0, kMaxKombi));
+    const std::size_t e = std::max(a, static_cast<std::size_t>(std::clamp(bis, 0, kMaxKombi)));
+    const std::size_t vorne = a * sizeof(std::string);
+    const std::size_t laenge = (e - a) * sizeof(std::string);
     return std::memcmp(Bytes(m_d.m_KolText[s]) + vorne, m_text[s].data() + vorne, laenge) == 0 &&
            std::memcmp(Bytes(m_d.m_KolNachw[s]) + vorne, m_nachw[s].data() + vorne, laenge) == 0;
   }

@@ -24,7 +24,8 @@ using fuzz::Pruefe;
 
 // A full list and a hundred rows more: a larger grid only repeats the structure of this one.
 constexpr int kMaxZeilen = kMaxKombi + 100;
-constexpr int kMaxSpalten = 12;
+// The last column that either take-over reads (factor slot 6); a cell beyond is never read.
+constexpr int kMaxSpalten = 9;
 constexpr int kSpalteLabel = 2;
 constexpr int kSpalteKriterium = 3;
 
@@ -138,15 +139,17 @@ void PruefeBeiwerte(const CKombiDaten& d, const CKombiDaten& vorher, const CKomb
 void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKombiGrid& grid,
                       int s, const std::vector<CReihe>& reihen, const fuzz::CListenAbbild& listen,
                       const CKollektivUebernahme& ergebnis) {
+  // The take-over writes entries 0 to rows - 1 at most, of whichever list: those are the entries
+  // compared, of the other systems' lists here and of system s's below.
+  const int zeilen = grid.Zeilen();
   for (int t = 0; t < kSysteme; ++t) {
     if (t == s) continue;
-    Pruefe(listen.UnberuehrtAb(t, 0) && d.m_NKombe[t] == vorher.m_NKombe[t],
+    Pruefe(listen.Unberuehrt(t, 0, zeilen) && d.m_NKombe[t] == vorher.m_NKombe[t],
            "the list of another system changed");
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
   // The take-over reads every row the grid has, whatever the list's count.
-  const int zeilen = grid.Zeilen();
   const auto reihe = [&reihen](int r) -> const CReihe& {
     return reihen[static_cast<std::size_t>(r - 1) % reihen.size()];
   };
@@ -163,7 +166,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKo
          "the rows named");
   if (!erwartet.Uebernommen()) {
     Pruefe(!ergebnis.Uebernommen(), "rows that are no collective were taken over");
-    Pruefe(listen.UnberuehrtAb(s, 0) && d.m_NKombe[s] == vorher.m_NKombe[s],
+    Pruefe(listen.Unberuehrt(s, 0, zeilen) && d.m_NKombe[s] == vorher.m_NKombe[s],
            "a refused take-over changed the list");
     return;
   }
@@ -182,7 +185,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKo
     ++behalten;
   }
   Pruefe(d.m_NKombe[s] == behalten, "count of kept rows");
-  Pruefe(listen.UnberuehrtAb(s, behalten), "entries beyond the kept rows changed");
+  Pruefe(listen.Unberuehrt(s, behalten, zeilen), "entries beyond the kept rows changed");
   Pruefe(ergebnis.grenzeErreicht == voll, "the full list reported");
 }
 
@@ -214,16 +217,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     spalten = std::max(spalten, reihen.back().zellen.size());
   }
   // Every row is read by the collective take-over; the grid has as many columns as the longest
-  // line has cells (a cell beyond reads as empty, as an empty cell does).
+  // line has cells (a cell beyond reads as empty, as an empty cell does). Beyond the rows of the
+  // factor take-over only the label and the expression are read, and only they are filled.
   CKombiGrid grid;
   grid.Initialisiere();
   // (Columns first: each row is then made once with all its cells.)
   grid.SetzeSpaltenzahl(static_cast<int>(spalten));
   grid.SetzeZeilenzahl(anzahl * wiederholung);
+  const int faktorZeilen = std::clamp(nEinw, 0, kMaxEinw);
   for (int z = 1; z <= anzahl * wiederholung; ++z) {
     const CReihe& reihe = reihen[static_cast<std::size_t>(z - 1) % reihen.size()];
-    for (std::size_t c = 0; c < reihe.zellen.size(); ++c) {
-      if (!reihe.zellen[c].empty()) grid.SetzeText(z, static_cast<int>(c) + 1, reihe.zellen[c]);
+    const int von = z <= faktorZeilen ? 1 : kSpalteLabel;
+    const int bis = z <= faktorZeilen ? kMaxSpalten : kSpalteKriterium;
+    for (int c = von; c <= bis; ++c) {
+      const std::string& text = reihe.Zelle(c);
+      if (!text.empty()) grid.SetzeText(z, c, text);
     }
   }
 
