@@ -77,13 +77,11 @@ FUZZ_PRUEFCODE bool HaeltGenau(const char* pfad, std::string_view erwartet) {
 class COrdner {
  public:
   COrdner() {
-    std::error_code fehler;
-    fs::path basis = "/dev/shm";
-    if (!fs::is_directory(basis, fehler) || access(basis.c_str(), W_OK | X_OK) != 0) {
-      basis = fs::temp_directory_path();
+    std::string name = "/dev/shm/lastmix-fuzz-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) {
+      name = (fs::temp_directory_path() / "lastmix-fuzz-XXXXXX").string();
+      Pruefe(mkdtemp(name.data()) != nullptr, "the run's folder could not be created");
     }
-    std::string name = (basis / "lastmix-fuzz-XXXXXX").string();
-    Pruefe(mkdtemp(name.data()) != nullptr, "the run's folder could not be created");
     m_pfad = name;
     m_projekt = (m_pfad / "projekt.lmx").string();
     m_fremd = (m_pfad / "projekt.lmx.neu").string();
