@@ -7,8 +7,9 @@
 //  - the lock still belongs to whoever holds it: another lock on the path waits when the save
 //    failed (the old file is still the locked one) and is free when the save replaced the file.
 // The folder lives in memory where it can (/dev/shm), so that the save's flushes to the disk cost
-// nothing, and the checks go to the system directly: one open and read per file, one listing of
-// the folder through a handle kept for the whole run.
+// nothing; the checks go to the system directly (one open and read per file, one listing of the
+// folder through a handle kept for the whole run), and the old file is written anew only after a
+// save that replaced it.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,9 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
