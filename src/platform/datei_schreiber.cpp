@@ -41,24 +41,49 @@ bool Scheitert(CSchreibSchritt schritt) {
   return true;
 }
 
+// Mixes the bits of x (the finaliser of splitmix64): a one-to-one map, so that different inputs
+// never give the same value, and every input bit reaches every output bit.
+std::uint64_t Mische(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+  return x ^ (x >> 31);
+}
+
+// 64 bits of the system's randomness, drawn once per process.
+std::uint64_t Geheimnis() {
+  static const std::uint64_t geheimnis = [] {
+    std::random_device zufall;
+    return (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall();
+  }();
+  return geheimnis;
+}
+
 // A name for the temporary file that no other save picks: "<path>.neu-" and eight letters or
 // digits drawn at random. The file is created exclusively, so a name that exists (another
-// save's, or any other file) is never used; another is drawn instead.
+// save's, or any other file) is never used; another is drawn instead. A name is the process's
+// random bits mixed with its id (a forked process draws other names than its parent), a count
+// (no two names of one process alike) and the time (other names after a restart, also where
+// the system's randomness is weak): a few multiplications per name instead of seeding a
+// generator of 2.5 KB for each.
 std::string ZufallsName(const fs::path& ziel) {
   static std::atomic<std::uint64_t> zaehler{0};
   static constexpr char kZeichen[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::random_device zufall;
+  constexpr std::uint64_t kAnzahl = sizeof kZeichen - 1;
 #if defined(_WIN32)
   const std::uint64_t prozess = GetCurrentProcessId();
 #else
   const std::uint64_t prozess = static_cast<std::uint64_t>(getpid());
 #endif
-  std::seed_seq saat{
-      static_cast<std::uint64_t>(zufall()), prozess, ++zaehler,
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-  std::mt19937_64 erzeuger(saat);
+  const auto zeit =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::uint64_t x = Mische(Geheimnis() ^ prozess);
+  x = Mische(x ^ ++zaehler);
+  x = Mische(x ^ zeit);
   std::string name = ziel.string() + ".neu-";
-  for (int i = 0; i < 8; ++i) name += kZeichen[erzeuger() % (sizeof kZeichen - 1)];
+  for (int i = 0; i < 8; ++i) {  // 8 digits in base 36 take 41 of the 64 bits
+    name += kZeichen[x % kAnzahl];
+    x /= kAnzahl;
+  }
   return name;
 }
 
