@@ -20,6 +20,13 @@ namespace {
 using fuzz::GleichAb;
 using fuzz::Pruefe;
 
+// Every kMarkenAbstand-th entry of a combination list holds a marker text, counted from the last
+// entry; the others are empty. A write shows on any entry (its bytes are compared), a list left
+// over from an earlier read on the markers, and setting the lists back costs a few hundred texts.
+constexpr int kMarkenAbstand = 16;
+
+bool HatMarke(int n) { return (kMaxKombi - 1 - n) % kMarkenAbstand == 0; }
+
 // A store whose every member holds a marker value, so that any write shows.
 std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
   auto d = std::make_unique<CKombiDaten>();
@@ -39,6 +46,7 @@ std::unique_ptr<CKombiDaten> MarkierterSpeicher() {
     }
     for (int k = 0; k < kNachweisSlots; ++k) d->m_Nachweis[s][k] = 6000 + k;
     for (int n = 0; n < kMaxKombi; ++n) {
+      if (!HatMarke(n)) continue;
       d->m_KolText[s][n] = "text";
       d->m_KolNachw[s][n] = "label";
     }
@@ -147,7 +155,8 @@ void PruefeLeerJenseits(const CKombiDaten& d, const CDateiInhalt& inhalt) {
     const int nLf = koerper ? std::clamp(d.m_NLf[s], 0, kMaxLf) : 0;
     const int nEinw = koerper ? std::clamp(d.m_NEinw[s], 0, kMaxEinw) : 0;
     const int nKombe = koerper ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
-    for (int j = nLf; j < kMaxLf; ++j) Pruefe(d.m_LfEinw[s][j] == 0, "a load case of an earlier read");
+    for (int j = nLf; j < kMaxLf; ++j)
+      Pruefe(d.m_LfEinw[s][j] == 0, "a load case of an earlier read");
     for (int a = nEinw; a < kMaxEinw; ++a) {
       bool leer = d.m_Gruppe[s][a] == 0 && d.m_GammaArt[s][a] == 0 && d.m_PsiArt[s][a] == 0 &&
                   d.m_EinwLfText[s][a].empty();
@@ -155,7 +164,8 @@ void PruefeLeerJenseits(const CKombiDaten& d, const CDateiInhalt& inhalt) {
       Pruefe(leer, "an action of an earlier read");
     }
     if (!koerper) {
-      for (int k = 0; k < kNachweisSlots; ++k) Pruefe(d.m_Nachweis[s][k] == 0, "a flag of an earlier read");
+      for (int k = 0; k < kNachweisSlots; ++k)
+        Pruefe(d.m_Nachweis[s][k] == 0, "a flag of an earlier read");
     }
     for (int n = nKombe; n < kMaxKombi; ++n) {
       Pruefe(d.m_KolText[s][n].empty() && d.m_KolNachw[s][n].empty(),
@@ -167,6 +177,37 @@ void PruefeLeerJenseits(const CKombiDaten& d, const CDateiInhalt& inhalt) {
 const CKombiDaten& Markiert() {
   static const std::unique_ptr<CKombiDaten> d = MarkierterSpeicher();
   return *d;
+}
+
+// Sets back every marker after a file that ended early emptied the store: the tables whole, the
+// lists as far as the counts read and at their markers beyond, then the lists' image anew.
+void StelleMarkenWiederHer(CKombiDaten& d, const CDateiInhalt& inhalt,
+                           fuzz::CListenAbbild& listen) {
+  const CKombiDaten& m = Markiert();
+  for (int s = 0; s < kSysteme; ++s) {
+    const int nKombe = inhalt.koerper[s] ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+    fuzz::KopiereBis(d.m_LfEinw[s], m.m_LfEinw[s], kMaxLf);
+    fuzz::KopiereBis(d.m_Gruppe[s], m.m_Gruppe[s], kMaxEinw);
+    fuzz::KopiereBis(d.m_GammaArt[s], m.m_GammaArt[s], kMaxEinw);
+    fuzz::KopiereBis(d.m_PsiArt[s], m.m_PsiArt[s], kMaxEinw);
+    fuzz::KopiereBis(d.m_EinwLfText[s], m.m_EinwLfText[s], kMaxEinw);
+    for (int k = 0; k < kBeiwertSlots; ++k)
+      fuzz::KopiereBis(d.m_Beiwert[k][s], m.m_Beiwert[k][s], kMaxEinw);
+    fuzz::KopiereBis(d.m_Nachweis[s], m.m_Nachweis[s], kNachweisSlots);
+    fuzz::KopiereBis(d.m_KolText[s], m.m_KolText[s], nKombe);
+    fuzz::KopiereBis(d.m_KolNachw[s], m.m_KolNachw[s], nKombe);
+    for (int n = nKombe; n < kMaxKombi; ++n) {
+      if (!HatMarke(n)) continue;
+      d.m_KolText[s][n] = m.m_KolText[s][n];
+      d.m_KolNachw[s][n] = m.m_KolNachw[s][n];
+    }
+    d.m_NLf[s] = m.m_NLf[s];
+    d.m_NEinw[s] = m.m_NEinw[s];
+    d.m_NKombe[s] = m.m_NKombe[s];
+    d.m_BeiwertGesetzt[s] = m.m_BeiwertGesetzt[s];
+    listen.Nimm(s, kMaxKombi);
+  }
+  d.m_Norm = m.m_Norm;
 }
 
 }  // namespace
@@ -202,8 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       // A file that ends early is read into an empty store: nothing of the markers remains, and
       // the whole store is set back.
       PruefeLeerJenseits(*d, inhalt);
-      *d = Markiert();
-      for (int s = 0; s < kSysteme; ++s) listen->Nimm(s, kMaxKombi);
+      StelleMarkenWiederHer(*d, inhalt, *listen);
     }
   }
 
