@@ -1,5 +1,6 @@
 #include "codes/tabellen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -89,14 +90,33 @@ std::vector<char> Puffer(const CSlotTabelle& t) {
 
 std::string Auswahlliste(const CSlotTabelle& t) { return std::string(Puffer(t).data()); }
 
-std::string ZellText(const CSlotTabelle& t, int index) {
-  return SlotZellText(Puffer(t).data(), t.breite, t.anzahl, index);
+namespace {
+
+// What slot i shows before its blanks: the table's text cut to the width (and at a NUL inside
+// it, where the built buffer's cell ends); an empty slot shows only blanks.
+std::string_view SlotAnfang(const CSlotTabelle& t, int i) {
+  const std::string_view text = t.texte[static_cast<size_t>(i)];
+  return text.substr(0, std::min(text.find('\0'), static_cast<size_t>(std::max(t.breite, 0))));
 }
 
+}  // namespace
+
+std::string ZellText(const CSlotTabelle& t, int index) {
+  if (index < 0 || index >= t.anzahl) return "";
+  std::string text(SlotAnfang(t, index));
+  text.resize(static_cast<size_t>(std::max(t.breite, 0)), ' ');
+  return text;
+}
+
+// The cells are compared where the table keeps them; no buffer is built for a lookup.
 int SucheSlot(const CSlotTabelle& t, std::string_view text) {
-  const std::vector<char> puffer = Puffer(t);
+  if (text.size() != static_cast<size_t>(std::max(t.breite, 0))) return -1;
   for (int i = 0; i < t.anzahl; ++i) {
-    if (SlotZellText(puffer.data(), t.breite, t.anzahl, i) == text) return i;
+    const std::string_view anfang = SlotAnfang(t, i);
+    if (text.substr(0, anfang.size()) == anfang &&
+        text.find_first_not_of(' ', anfang.size()) == std::string_view::npos) {
+      return i;
+    }
   }
   return -1;
 }
