@@ -112,11 +112,19 @@ const std::string& VorabText(int n) {
   return texte[static_cast<std::size_t>(n)];
 }
 
+// Stores prefilled entry n as a driver does, with its reading known (1 on load case n + 1): the
+// repeat test must find it new.
+void StelleVorab(CErzeugungsLauf& lauf, int n) {
+  const CEintrag lesung[] = {{n + 1, 1.0}};
+  Pruefe(lauf.IstNeu(lesung, kKnsw), "a first entry refused");
+  lauf.HaengeAn(VorabText(n), kKnsw, lesung);
+}
+
 // A run of system s with the first vorab entries stored, as a driver's run would have them. Runs
 // are kept for every multiple of kSchritt and for the full list (where every count beyond the
-// table ends up) and copied; the rest is stored one by one, each Speichere checked. Every run
-// writes the same texts to entries 0 to vorab - 1 of the store. A run of a system outside the
-// tables stores nothing and is made anew.
+// table ends up) and copied; the rest is stored one by one. Every run writes the same texts to
+// entries 0 to vorab - 1 of the store. A run of a system outside the tables stores nothing and
+// is made anew.
 constexpr int kSchritt = 16;
 
 CErzeugungsLauf VorabLauf(CKombiDaten& d, int s, int vorab) {
@@ -126,15 +134,11 @@ CErzeugungsLauf VorabLauf(CKombiDaten& d, int s, int vorab) {
   auto it = laeufe.find({s, basis});
   if (it == laeufe.end()) {
     CErzeugungsLauf lauf(d, s);
-    for (int n = 0; n < basis; ++n) {
-      Pruefe(lauf.Speichere(VorabText(n), kKnsw), "a first entry refused");
-    }
+    for (int n = 0; n < basis; ++n) StelleVorab(lauf, n);
     it = laeufe.emplace(std::make_pair(s, basis), lauf).first;
   }
   CErzeugungsLauf lauf = it->second;
-  for (int n = basis; n < vorab; ++n) {
-    Pruefe(lauf.Speichere(VorabText(n), kKnsw), "a first entry refused");
-  }
+  for (int n = basis; n < vorab; ++n) StelleVorab(lauf, n);
   return lauf;
 }
 
