@@ -3,11 +3,10 @@
 // JSON, and must give the stored labels and expressions (UTF-8) and, for every load case of the
 // system, the factor with its sign that the host reads from the expression
 // (LeseWieDasHauptprogramm), 0 where it names none.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,33 +27,81 @@ namespace {
 
 using fuzz::Pruefe;
 
-// ---- the expected factors ------------------------------------------------------------------
+// What does not depend on the input is made once: the numbers of the rows and the CSV's column
+// names of the load cases.
+const std::vector<std::string> kNummern = [] {
+  std::vector<std::string> t;
+  for (int z = 1; z <= kMaxKombi; ++z) t.push_back(std::to_string(z));
+  return t;
+}();
+const std::vector<std::string> kLfSpalten = [] {
+  std::vector<std::string> t;
+  for (int lf = 1; lf <= kMaxLf; ++lf) t.push_back("LF " + std::to_string(lf));
+  return t;
+}();
+
+// ---- the expected rows -----------------------------------------------------------------------
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// What the export must give for one load case (with nothing: any number).
-struct CErwartung {
-  std::optional<double> faktor;
-};
-
-// The factors the host reads from the expression (the module's host reading, which its own
-// tests check against the rule): what every export must show, with its sign; 0 for a load case
-// the expression does not name or a text that is no sum of terms.
-std::vector<CErwartung> Erwartet(const std::string& text, int lastfaelle) {
-  std::vector<CErwartung> e(static_cast<std::size_t>(lastfaelle));
-  for (auto& x : e) x.faktor = 0.0;
-  std::vector<std::pair<int, double>> faktoren;
-  if (!LeseWieDasHauptprogramm(text, faktoren)) return e;
-  for (const auto& [lf, faktor] : faktoren) {
-    if (lf >= 1 && lf <= lastfaelle) e[static_cast<std::size_t>(lf - 1)].faktor = faktor;
+// A stored text in UTF-8. A text of ASCII alone is the same in Windows-1252 and UTF-8.
+void AlsUtf8(const std::string& cp1252, std::string& aus) {
+  const bool ascii = std::all_of(cp1252.begin(), cp1252.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    aus.assign(cp1252);
+  } else {
+    aus = Utf8(cp1252);
   }
-  return e;
 }
 
-// A number as written with up to 13 significant digits.
-void PruefeFaktor(const std::optional<double>& gelesen, const CErwartung& e) {
-  if (!e.faktor) return;
-  double soll = *e.faktor;
+// What the rows of a system's list must give: label and expression in UTF-8, and for every load
+// case the factor with its sign that the host reads from the expression (the module's host
+// reading, which its own tests check against the rule); 0 for a load case the expression does
+// not name or a text that is no sum of terms. Kept for the whole run, so that its texts and
+// tables are allocated once; rows beyond zeilen are left over from earlier inputs.
+struct CSoll {
+  struct CZeile {
+    std::string nachweis;
+    std::string text;
+  };
+  std::vector<CZeile> zeile;
+  int zeilen = 0;
+  int lastfaelle = 0;
+  std::vector<double> faktoren;  // row by row, lastfaelle each
+
+  double Faktor(int z, int lf) const {
+    return faktoren[static_cast<std::size_t>(z) * static_cast<std::size_t>(lastfaelle) +
+                    static_cast<std::size_t>(lf - 1)];
+  }
+
+  void Bilde(const CKombiDaten& d, int s, int n) {
+    // The stored list, read from the store (not from the export's list): a system without
+    // actions has none.
+    zeilen = d.m_NEinw[s] > 0 ? std::clamp(d.m_NKombe[s], 0, kMaxKombi) : 0;
+    lastfaelle = n;
+    if (zeile.size() < static_cast<std::size_t>(zeilen)) zeile.resize(static_cast<std::size_t>(zeilen));
+    faktoren.assign(static_cast<std::size_t>(zeilen) * static_cast<std::size_t>(n), 0.0);
+    for (int z = 0; z < zeilen; ++z) {
+      CZeile& r = zeile[static_cast<std::size_t>(z)];
+      AlsUtf8(d.m_KolNachw[s][z], r.nachweis);
+      AlsUtf8(d.m_KolText[s][z], r.text);
+      if (!LeseWieDasHauptprogramm(d.m_KolText[s][z], m_lesung)) continue;
+      for (const auto& [lf, faktor] : m_lesung) {
+        if (lf >= 1 && lf <= n) {
+          faktoren[static_cast<std::size_t>(z) * static_cast<std::size_t>(n) +
+                   static_cast<std::size_t>(lf - 1)] = faktor;
+        }
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<int, double>> m_lesung;
+};
+
+// A number as written with up to 13 significant digits; nothing where the export wrote none.
+void PruefeFaktor(const std::optional<double>& gelesen, double soll) {
   if (!std::isfinite(soll)) {
     Pruefe(!gelesen, "a factor beyond the range is not left empty");
     return;
@@ -65,8 +112,10 @@ void PruefeFaktor(const std::optional<double>& gelesen, const CErwartung& e) {
          "a factor differs");
 }
 
-std::optional<double> Zahl(std::string text, bool dezimalKomma) {
-  if (text.empty()) return std::nullopt;
+std::optional<double> Zahl(std::string_view zelle, bool dezimalKomma) {
+  if (zelle.empty()) return std::nullopt;
+  static std::string text;  // for strtod, which needs the end of the number
+  text.assign(zelle);
   for (char& c : text) {
     if (dezimalKomma && c == ',') c = '.';
     if (!(Ziffer(c) || c == '.' || c == '-' || c == '+' || c == 'e')) return std::nullopt;
@@ -141,13 +190,6 @@ class CCsvLeser {
   bool m_fehler = false;
 };
 
-// What one row of a system's list must give: label and expression in UTF-8, and the factors.
-struct CZeileSoll {
-  std::string nachweis;
-  std::string text;
-  std::vector<CErwartung> faktoren;
-};
-
 // A stored text in a CSV cell: as UTF-8, or (a cell that a spreadsheet would take for a formula)
 // with a leading apostrophe.
 bool GleicheZelle(const std::string& zelle, const std::string& soll) {
@@ -157,68 +199,100 @@ bool GleicheZelle(const std::string& zelle, const std::string& soll) {
          std::string_view(zelle).substr(1) == soll;
 }
 
-void PruefeCsv(const CKollektivListe& liste, const std::vector<CZeileSoll>& soll, char trenner) {
+void PruefeCsv(const CKollektivListe& liste, const CSoll& soll, char trenner) {
   const std::string text = ExportCsv(liste, trenner);
   CCsvLeser leser(text, trenner);
-  std::vector<std::string> satz;
+  static std::vector<std::string> satz;  // its fields keep their buffers from input to input
   const int n = liste.lastfaelle;
   Pruefe(leser.Naechster(satz), "the CSV has no header");
   Pruefe(static_cast<int>(satz.size()) == 3 + n && satz[0] == "Nr" && satz[1] == "Nachweis" &&
              satz[2] == "Bildungskriterium",
          "the CSV header");
-  for (int lf = 1; lf <= n; ++lf) Pruefe(satz[2 + lf] == "LF " + std::to_string(lf), "CSV LF");
-  std::size_t z = 0;
+  for (int lf = 1; lf <= n; ++lf) Pruefe(satz[2 + lf] == kLfSpalten[lf - 1], "CSV LF");
+  int z = 0;
   for (; leser.Naechster(satz); ++z) {
-    Pruefe(z < soll.size(), "the CSV has more rows than the list");
+    Pruefe(z < soll.zeilen, "the CSV has more rows than the list");
     Pruefe(static_cast<int>(satz.size()) == 3 + n, "a CSV row of the wrong width");
-    Pruefe(satz[0] == std::to_string(z + 1), "CSV Nr");
-    Pruefe(GleicheZelle(satz[1], soll[z].nachweis), "CSV label");
-    Pruefe(GleicheZelle(satz[2], soll[z].text), "CSV expression");
+    Pruefe(satz[0] == kNummern[static_cast<std::size_t>(z)], "CSV Nr");
+    const CSoll::CZeile& zeile = soll.zeile[static_cast<std::size_t>(z)];
+    Pruefe(GleicheZelle(satz[1], zeile.nachweis), "CSV label");
+    Pruefe(GleicheZelle(satz[2], zeile.text), "CSV expression");
     for (int lf = 1; lf <= n; ++lf) {
-      PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), soll[z].faktoren[lf - 1]);
+      PruefeFaktor(Zahl(satz[2 + lf], trenner == ';'), soll.Faktor(z, lf));
     }
   }
   Pruefe(!leser.fehler(), "the CSV does not parse");
-  Pruefe(z == soll.size(), "the CSV has fewer rows than the list");
+  Pruefe(z == soll.zeilen, "the CSV has fewer rows than the list");
 }
 
 // ---- JSON ------------------------------------------------------------------------------------
 
+// A JSON value as CJsonLeser reads it. The values of a document are kept in one table of the
+// reader: a container points to its first member, each member to the next one of its container.
 struct CJson {
   enum class Art { Null, Bool, Zahl, Text, Liste, Objekt } art = Art::Null;
   double zahl = 0;
-  std::string text;
-  std::vector<CJson> liste;
+  // The decoded text of a string, and an object member's name: places in the reader's texts.
+  std::size_t textAnfang = 0, textLaenge = 0;
+  std::size_t nameAnfang = 0, nameLaenge = 0;
+  int erstes = -1;     // an array's or object's first member (but the numbers of an array)
+  int naechstes = -1;  // the next member of the same container
+  int liste = 0;       // an array's members but its numbers
   // The numbers of an array that holds only numbers and nulls (NaN for null): the rows' factors,
-  // kept without a value object each.
-  std::vector<double> zahlen;
-  // The names of an object's members, in the order of werte; each points into the JSON text, or
-  // for a name with escapes into the reader's decoded names.
-  std::vector<std::string_view> namen;
-  std::vector<CJson> werte;
+  // kept without a value each, as places in the reader's numbers.
+  std::size_t zahlenAnfang = 0, zahlen = 0;
+};
 
-  const CJson* Feld(std::string_view name) const {
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-      if (namen[i] == name) return &werte[i];
+// A JSON text by RFC 8259 (strings as UTF-8, escapes decoded). The reader keeps its tables for
+// the whole run, so that reading a document allocates nothing once they are large enough.
+class CJsonLeser {
+ public:
+  // Reads the text; false when it breaks the rules. What it read stays until the next call.
+  bool Lies(std::string_view t) {
+    m_t = t;
+    m_i = 0;
+    m_werte.clear();
+    m_zahlen.clear();
+    m_texte.clear();
+    m_werte.emplace_back();
+    if (!Wert(0, 0)) return false;
+    Leer();
+    return m_i == m_t.size();
+  }
+
+  const CJson& Dokument() const { return m_werte[0]; }
+  std::string_view Text(const CJson& w) const {
+    return std::string_view(m_texte).substr(w.textAnfang, w.textLaenge);
+  }
+  const CJson* Feld(const CJson* objekt, std::string_view name) const {
+    if (objekt == nullptr || objekt->art != CJson::Art::Objekt) return nullptr;
+    for (int i = objekt->erstes; i >= 0; i = m_werte[static_cast<std::size_t>(i)].naechstes) {
+      const CJson& w = m_werte[static_cast<std::size_t>(i)];
+      if (std::string_view(m_texte).substr(w.nameAnfang, w.nameLaenge) == name) return &w;
     }
     return nullptr;
   }
-};
-
-// A JSON text by RFC 8259 (strings as UTF-8, escapes decoded). Nothing for a text that breaks it.
-class CJsonLeser {
- public:
-  explicit CJsonLeser(std::string_view t) : m_t(t) {}
-
-  std::optional<CJson> Dokument() {
-    CJson wert;
-    if (!Wert(wert, 0)) return std::nullopt;
-    Leer();
-    if (m_i != m_t.size()) return std::nullopt;
-    return wert;
-  }
+  const CJson* Erstes(const CJson& liste) const { return Wert(liste.erstes); }
+  const CJson* Naechstes(const CJson& w) const { return Wert(w.naechstes); }
+  double Zahl(const CJson& liste, std::size_t k) const { return m_zahlen[liste.zahlenAnfang + k]; }
 
  private:
+  const CJson* Wert(int i) const {
+    return i < 0 ? nullptr : &m_werte[static_cast<std::size_t>(i)];
+  }
+  CJson& W(int i) { return m_werte[static_cast<std::size_t>(i)]; }
+  // A new member of container c after member letztes (-1: the first).
+  int Glied(int c, int letztes) {
+    const int i = static_cast<int>(m_werte.size());
+    m_werte.emplace_back();
+    if (letztes < 0) {
+      W(c).erstes = i;
+    } else {
+      W(letztes).naechstes = i;
+    }
+    return i;
+  }
+
   void Leer() {
     while (m_i < m_t.size() && (m_t[m_i] == ' ' || m_t[m_i] == '\n' || m_t[m_i] == '\t' ||
                                 m_t[m_i] == '\r')) {
@@ -230,68 +304,81 @@ class CJsonLeser {
     m_i += w.size();
     return true;
   }
-  bool Wert(CJson& w, int tiefe) {
+  // The value at m_i into W(i) (the table may grow meanwhile: W(i) is looked up anew).
+  bool Wert(int i, int tiefe) {
     if (tiefe > 16) return false;
     Leer();
     if (m_i >= m_t.size()) return false;
     const char c = m_t[m_i];
     if (c == '{') {
-      w.art = CJson::Art::Objekt;
-      w.namen.reserve(4);
-      w.werte.reserve(4);
+      W(i).art = CJson::Art::Objekt;
       ++m_i;
       Leer();
       if (Wort("}")) return true;
+      int letztes = -1;
       while (true) {
         Leer();
-        std::string_view name;
-        if (!Name(name)) return false;
+        std::size_t anfang = 0, laenge = 0;
+        if (!Text(anfang, laenge)) return false;
         Leer();
         if (!Wort(":")) return false;
-        CJson feld;
-        if (!Wert(feld, tiefe + 1)) return false;
-        w.namen.push_back(name);
-        w.werte.push_back(std::move(feld));
+        letztes = Glied(i, letztes);
+        W(letztes).nameAnfang = anfang;
+        W(letztes).nameLaenge = laenge;
+        if (!Wert(letztes, tiefe + 1)) return false;
         Leer();
         if (Wort("}")) return true;
         if (!Wort(",")) return false;
       }
     }
     if (c == '[') {
-      w.art = CJson::Art::Liste;
-      w.zahlen.reserve(16);
+      W(i).art = CJson::Art::Liste;
+      W(i).zahlenAnfang = m_zahlen.size();
       ++m_i;
       Leer();
       if (Wort("]")) return true;
+      int letztes = -1;
       while (true) {
         Leer();
         const char e = m_i < m_t.size() ? m_t[m_i] : '\0';
         if (e == '-' || Ziffer(e) || e == 'n') {
-          CJson skalar;
-          if (!Wert(skalar, tiefe + 1)) return false;
-          w.zahlen.push_back(skalar.art == CJson::Art::Zahl ? skalar.zahl : std::nan(""));
+          double zahl = 0;
+          if (!Skalar(zahl, tiefe + 1)) return false;
+          m_zahlen.push_back(zahl);
+          ++W(i).zahlen;
         } else {
-          w.liste.emplace_back();
-          if (!Wert(w.liste.back(), tiefe + 1)) return false;
+          letztes = Glied(i, letztes);
+          ++W(i).liste;
+          if (!Wert(letztes, tiefe + 1)) return false;
         }
-        if (!w.zahlen.empty() && !w.liste.empty()) return false;  // no such array in the schema
+        if (W(i).zahlen > 0 && W(i).liste > 0) return false;  // no such array in the schema
         Leer();
         if (Wort("]")) return true;
         if (!Wort(",")) return false;
       }
     }
     if (c == '"') {
-      w.art = CJson::Art::Text;
-      return Text(w.text);
+      W(i).art = CJson::Art::Text;
+      return Text(W(i).textAnfang, W(i).textLaenge);
     }
     if (Wort("null")) return true;
     if (Wort("true") || Wort("false")) {
-      w.art = CJson::Art::Bool;
+      W(i).art = CJson::Art::Bool;
       return true;
     }
-    return Zahl(w);
+    W(i).art = CJson::Art::Zahl;
+    return Zahl(W(i).zahl);
   }
-  bool Zahl(CJson& w) {
+  // A number or null (NaN) as the member of an array.
+  bool Skalar(double& zahl, int tiefe) {
+    if (tiefe > 16) return false;
+    if (Wort("null")) {
+      zahl = std::nan("");
+      return true;
+    }
+    return Zahl(zahl);
+  }
+  bool Zahl(double& zahl) {
     const std::size_t anfang = m_i;
     if (m_i < m_t.size() && m_t[m_i] == '-') ++m_i;
     if (m_i >= m_t.size() || !Ziffer(m_t[m_i])) return false;
@@ -312,8 +399,7 @@ class CJsonLeser {
       while (m_i < m_t.size() && Ziffer(m_t[m_i])) ++m_i;
     }
     // The text goes on after the number (at least a NUL), so strtod stops at the number's end.
-    w.art = CJson::Art::Zahl;
-    w.zahl = std::strtod(m_t.data() + anfang, nullptr);
+    zahl = std::strtod(m_t.data() + anfang, nullptr);
     return true;
   }
   bool Hex4(unsigned& wert) {
@@ -345,30 +431,20 @@ class CJsonLeser {
       aus += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
-  // A member's name: the text between the quotes when it holds no escape, else decoded.
-  bool Name(std::string_view& name) {
-    const std::size_t anfang = m_i + 1;
-    const std::size_t ende = m_t.find_first_of("\"\\", anfang);
-    if (m_i < m_t.size() && m_t[m_i] == '"' && ende != std::string_view::npos && m_t[ende] == '"') {
-      name = m_t.substr(anfang, ende - anfang);
-      for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20) return false;
-      }
-      m_i = ende + 1;
-      return true;
-    }
-    m_namen.emplace_back();
-    if (!Text(m_namen.back())) return false;
-    name = m_namen.back();
-    return true;
-  }
 
-  bool Text(std::string& aus) {
+  // A string (a value or a member's name), decoded onto the end of the reader's texts.
+  bool Text(std::size_t& anfang, std::size_t& laenge) {
+    std::string& aus = m_texte;
+    anfang = aus.size();
+    laenge = 0;
     if (!Wort("\"")) return false;
     while (true) {
       if (m_i >= m_t.size()) return false;
       const auto c = static_cast<unsigned char>(m_t[m_i++]);
-      if (c == '"') return true;
+      if (c == '"') {
+        laenge = aus.size() - anfang;
+        return true;
+      }
       if (c < 0x20) return false;  // a control character must be escaped
       if (c != '\\') {
         aus += static_cast<char>(c);
@@ -399,71 +475,72 @@ class CJsonLeser {
 
   std::string_view m_t;
   std::size_t m_i = 0;
-  std::deque<std::string> m_namen;  // names with escapes, decoded; they stay where they are
+  std::vector<CJson> m_werte;  // the document's values; the first is the document
+  std::vector<double> m_zahlen;
+  std::string m_texte;  // every decoded string and name, one after another
 };
 
 bool IstGanzzahl(const CJson* w, double wert) {
   return w != nullptr && w->art == CJson::Art::Zahl && w->zahl == wert;
 }
 
-void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste,
-                const std::vector<CZeileSoll>& soll) {
+void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste, const CSoll& soll) {
   const std::string text = ExportJson(d, liste);
-  CJsonLeser leser(text);  // holds the decoded names that the document points to
-  const auto json = leser.Dokument();
-  Pruefe(json.has_value() && json->art == CJson::Art::Objekt, "the JSON does not parse");
-  const CJson* schema = json->Feld("schema");
-  Pruefe(schema != nullptr && schema->text == "lastmix-export/1", "JSON schema");
-  const CJson* norm = json->Feld("bemessungsvorschrift");
-  Pruefe(norm != nullptr && IstGanzzahl(norm->Feld("nummer"), d.m_Norm), "JSON code number");
-  Pruefe(IstGanzzahl(json->Feld("system"), s), "JSON system");
+  static CJsonLeser leser;
+  Pruefe(leser.Lies(text) && leser.Dokument().art == CJson::Art::Objekt,
+         "the JSON does not parse");
+  const CJson* json = &leser.Dokument();
+  const CJson* schema = leser.Feld(json, "schema");
+  Pruefe(schema != nullptr && leser.Text(*schema) == "lastmix-export/1", "JSON schema");
+  const CJson* norm = leser.Feld(json, "bemessungsvorschrift");
+  Pruefe(norm != nullptr && IstGanzzahl(leser.Feld(norm, "nummer"), d.m_Norm), "JSON code number");
+  Pruefe(IstGanzzahl(leser.Feld(json, "system"), s), "JSON system");
   const int n = liste.lastfaelle;
-  Pruefe(n == std::clamp(d.m_NLf[s], 0, kMaxLf) && IstGanzzahl(json->Feld("lastfaelle"), n),
+  Pruefe(n == std::clamp(d.m_NLf[s], 0, kMaxLf) && IstGanzzahl(leser.Feld(json, "lastfaelle"), n),
          "JSON load-case count");
-  const CJson* einw = json->Feld("einwirkung_je_lastfall");
-  Pruefe(einw != nullptr && einw->liste.empty() && static_cast<int>(einw->zahlen.size()) == n,
+  const CJson* einw = leser.Feld(json, "einwirkung_je_lastfall");
+  Pruefe(einw != nullptr && einw->liste == 0 && static_cast<int>(einw->zahlen) == n,
          "JSON actions");
   for (int j = 0; j < n; ++j) {
-    Pruefe(einw->zahlen[static_cast<std::size_t>(j)] == d.m_LfEinw[s][j],
+    Pruefe(leser.Zahl(*einw, static_cast<std::size_t>(j)) == d.m_LfEinw[s][j],
            "JSON action of a load case");
   }
-  const CJson* kollektive = json->Feld("kollektive");
-  const int zeilen = static_cast<int>(soll.size());
+  const CJson* kollektive = leser.Feld(json, "kollektive");
   Pruefe(kollektive != nullptr && kollektive->art == CJson::Art::Liste &&
-             static_cast<int>(kollektive->liste.size()) == zeilen,
+             kollektive->liste == soll.zeilen,
          "the JSON list is not the stored list");
-  for (int z = 0; z < zeilen; ++z) {
-    const CJson& k = kollektive->liste[static_cast<std::size_t>(z)];
-    Pruefe(IstGanzzahl(k.Feld("nr"), z + 1), "JSON nr");
-    const CJson* nachweis = k.Feld("nachweis");
-    const CJson* kriterium = k.Feld("bildungskriterium");
+  const CJson* k = leser.Erstes(*kollektive);
+  for (int z = 0; z < soll.zeilen; ++z, k = leser.Naechstes(*k)) {
+    Pruefe(IstGanzzahl(leser.Feld(k, "nr"), z + 1), "JSON nr");
+    const CSoll::CZeile& zeile = soll.zeile[static_cast<std::size_t>(z)];
+    const CJson* nachweis = leser.Feld(k, "nachweis");
+    const CJson* kriterium = leser.Feld(k, "bildungskriterium");
     Pruefe(nachweis != nullptr && nachweis->art == CJson::Art::Text &&
-               nachweis->text == soll[static_cast<std::size_t>(z)].nachweis,
+               leser.Text(*nachweis) == zeile.nachweis,
            "JSON label");
     Pruefe(kriterium != nullptr && kriterium->art == CJson::Art::Text &&
-               kriterium->text == soll[static_cast<std::size_t>(z)].text,
+               leser.Text(*kriterium) == zeile.text,
            "JSON expression");
-    const CJson* faktoren = k.Feld("faktoren");
-    Pruefe(faktoren != nullptr && faktoren->liste.empty() &&
-               static_cast<int>(faktoren->zahlen.size()) == n,
+    const CJson* faktoren = leser.Feld(k, "faktoren");
+    Pruefe(faktoren != nullptr && faktoren->liste == 0 && static_cast<int>(faktoren->zahlen) == n,
            "JSON factors");
-    const std::vector<CErwartung>& erwartet = soll[static_cast<std::size_t>(z)].faktoren;
     for (int lf = 1; lf <= n; ++lf) {
-      const double f = faktoren->zahlen[static_cast<std::size_t>(lf - 1)];
-      PruefeFaktor(std::isnan(f) ? std::nullopt : std::optional<double>(f), erwartet[lf - 1]);
+      const double f = leser.Zahl(*faktoren, static_cast<std::size_t>(lf - 1));
+      PruefeFaktor(std::isnan(f) ? std::nullopt : std::optional<double>(f), soll.Faktor(z, lf));
     }
   }
 }
 
-std::FILE* AlsDatei(const std::string& text) {
+std::FILE* AlsDatei(std::string& text) {
   if (text.empty()) return std::fopen("/dev/null", "r");
-  return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  return fmemopen(text.data(), text.size(), "r");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  const std::string datei(fuzz::AlsText(daten, groesse));
+  static std::string datei;
+  datei.assign(fuzz::AlsText(daten, groesse));
   // A fresh store, as the command line starts; what the read wrote is set back afterwards.
   static const auto leer = std::make_unique<CKombiDaten>();
   static const auto d = std::make_unique<CKombiDaten>();
@@ -472,16 +549,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const CDateiInhalt inhalt = LeseDatei(*d, f);
   std::fclose(f);
   if (inhalt.summe < 0) return 0;
+  static CSoll soll;
   for (int s = 0; s < kSysteme; ++s) {
     const CKollektivListe liste = LeseKollektivListe(*d, s);
-    // The stored list, read from the store (not from the export's list): a system without
-    // actions has none.
-    std::vector<CZeileSoll> soll;
-    const int zeilen = d->m_NEinw[s] > 0 ? std::clamp(d->m_NKombe[s], 0, kMaxKombi) : 0;
-    for (int z = 0; z < zeilen; ++z) {
-      soll.push_back({Utf8(d->m_KolNachw[s][z]), Utf8(d->m_KolText[s][z]),
-                      Erwartet(d->m_KolText[s][z], liste.lastfaelle)});
-    }
+    soll.Bilde(*d, s, liste.lastfaelle);
     PruefeCsv(liste, soll, ',');
     PruefeCsv(liste, soll, ';');
     PruefeJson(*d, s, liste, soll);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@
 namespace {
 
 using fuzz::Pruefe;
+using CEintrag = std::pair<int, double>;
+
+const std::string kKnsw = "KNSW";
 
 void PruefeLesung(const CLesung& lesung) {
   const auto& f = lesung.faktoren;
@@ -35,23 +39,50 @@ void PruefeLesung(const CLesung& lesung) {
 
 bool GleicheFaktoren(const CLesung& a, const CLesung& b) { return a.faktoren == b.faktoren; }
 
-// Equal load effects as the rule says it: every load case that either names within 0.01 (equal
-// factors are, also two infinite ones).
-bool GleicheWirkungNachRegel(const CLesung& a, const CLesung& b) {
-  std::vector<int> lf;
-  for (const auto& e : a.faktoren) lf.push_back(e.first);
-  for (const auto& e : b.faktoren) lf.push_back(e.first);
-  for (int l : lf) {
-    const double x = a.Faktor(l), y = b.Faktor(l);
-    if (!(x == y || std::fabs(x - y) <= 0.01)) return false;
+// Within the rule's 0.01: equal factors are, also two infinite ones.
+FUZZ_PRUEFCODE bool Nahe(double x, double y) { return x == y || std::fabs(x - y) <= 0.01; }
+
+// The factor on load case lf of the reading f[0, n) (ascending load cases), 0 where it names none.
+FUZZ_PRUEFCODE double FaktorIn(const CEintrag* f, std::size_t n, int lf) {
+  std::size_t unten = 0, oben = n;
+  while (unten < oben) {
+    const std::size_t mitte = unten + (oben - unten) / 2;
+    if (f[mitte].first < lf) {
+      unten = mitte + 1;
+    } else {
+      oben = mitte;
+    }
+  }
+  return unten < n && f[unten].first == lf ? f[unten].second : 0.0;
+}
+
+// Equal load effects as the rule says it: every load case that either names within 0.01. (A
+// reading's own entry is its factor on that load case: PruefeLesung checks it of every reading.)
+FUZZ_PRUEFCODE bool GleicheWirkungNachRegel(const CEintrag* a, std::size_t na, const CEintrag* b,
+                                            std::size_t nb) {
+  for (std::size_t i = 0; i < na; ++i) {
+    if (!Nahe(a[i].second, FaktorIn(b, nb, a[i].first))) return false;
+  }
+  for (std::size_t j = 0; j < nb; ++j) {
+    if (!Nahe(FaktorIn(a, na, b[j].first), b[j].second)) return false;
   }
   return true;
 }
 
-int PruefeNachRegel(const std::string& text) {
+// GleicheWirkung of a stored reading and a new one, compared with the rule; returns the rule's
+// answer.
+bool PruefeGleicheWirkung(CFaktorListe gespeichert, CFaktorListe neu) {
+  const bool gleich =
+      GleicheWirkungNachRegel(gespeichert.data(), gespeichert.size(), neu.data(), neu.size());
+  Pruefe(GleicheWirkung(gespeichert, neu) == gleich, "GleicheWirkung disagrees with the rule");
+  return gleich;
+}
+
+FUZZ_PRUEFCODE int PruefeNachRegel(const char* text, std::size_t n) {
   int auf = 0, zu = 0, mal = 0;
-  for (char c : text) {
-    if (fuzz::IstLeerraum(c)) return -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') return -1;
     auf += c == '(';
     zu += c == ')';
     mal += c == '*';
@@ -59,78 +90,129 @@ int PruefeNachRegel(const std::string& text) {
   return mal + zu == 2 * auf ? 0 : -1;
 }
 
-// The reading of prefilled entry n (0-based): "1.00*(n + 1)", factor 1 on load case n + 1.
-CLesung Vorab(int n) {
-  CLesung l;
-  l.faktoren.emplace_back(n + 1, 1.0);
-  l.anzahl = 1;
-  return l;
+// The characters of text that the reader knows, a comma as a point: what it reads when it skips
+// every other character.
+FUZZ_PRUEFCODE void NurBekannte(const char* text, std::size_t n, char* aus, std::size_t& laenge) {
+  laenge = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '.' || c == '*' || c == '+' || c == ')') aus[laenge++] = c;
+    if (c == ',') aus[laenge++] = '.';
+  }
+}
+
+// The text of prefilled entry n (0-based): "1.00*(n + 1)", factor 1 on load case n + 1. Made once
+// for the whole list.
+const std::string& VorabText(int n) {
+  static const std::vector<std::string> texte = [] {
+    std::vector<std::string> t;
+    for (int i = 0; i < kMaxKombi; ++i) t.push_back("1.00*(" + std::to_string(i + 1) + ")");
+    return t;
+  }();
+  return texte[static_cast<std::size_t>(n)];
+}
+
+// Stores prefilled entry n as a driver does, with its reading known (1 on load case n + 1): the
+// repeat test must find it new.
+void StelleVorab(CErzeugungsLauf& lauf, int n) {
+  const CEintrag lesung[] = {{n + 1, 1.0}};
+  Pruefe(lauf.IstNeu(lesung, kKnsw), "a first entry refused");
+  lauf.HaengeAn(VorabText(n), kKnsw, lesung);
 }
 
 // A run of system s with the first vorab entries stored, as a driver's run would have them. Runs
-// are kept for every multiple of kSchritt and copied; the rest is stored one by one, each
-// Speichere checked. Every run writes the same texts to entries 0 to vorab - 1 of the store.
+// are kept for every multiple of kSchritt and for the full list (where every count beyond the
+// table ends up) and copied; the rest is stored one by one. Every run writes the same texts to
+// entries 0 to vorab - 1 of the store. A run of a system outside the tables stores nothing and
+// is made anew.
 constexpr int kSchritt = 16;
 
 CErzeugungsLauf VorabLauf(CKombiDaten& d, int s, int vorab) {
+  if (!GueltigesSystem(s)) return CErzeugungsLauf(d, s);
   static std::map<std::pair<int, int>, CErzeugungsLauf> laeufe;
-  const int basis = GueltigesSystem(s) ? vorab / kSchritt * kSchritt : 0;
+  const int basis = vorab == kMaxKombi ? vorab : vorab / kSchritt * kSchritt;
   auto it = laeufe.find({s, basis});
   if (it == laeufe.end()) {
     CErzeugungsLauf lauf(d, s);
-    for (int n = 0; n < basis; ++n) {
-      Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
-    }
+    for (int n = 0; n < basis; ++n) StelleVorab(lauf, n);
     it = laeufe.emplace(std::make_pair(s, basis), lauf).first;
   }
   CErzeugungsLauf lauf = it->second;
-  for (int n = basis; n < vorab && GueltigesSystem(s); ++n) {
-    Pruefe(lauf.Speichere("1.00*(" + std::to_string(n + 1) + ")", "KNSW"), "a first entry refused");
-  }
+  for (int n = basis; n < vorab; ++n) StelleVorab(lauf, n);
   return lauf;
 }
+
+// The readings of the entries that an input's lines stored, one after another: entry k is
+// faktoren[anfang[k], anfang[k + 1]). Kept for the whole run, so that its buffers are allocated
+// once.
+struct CEigene {
+  std::vector<CEintrag> faktoren;
+  std::vector<std::size_t> anfang;
+
+  void Leeren() {
+    faktoren.clear();
+    anfang.assign(1, 0);
+  }
+  void Hinzu(CFaktorListe f) {
+    faktoren.insert(faktoren.end(), f.begin(), f.end());
+    anfang.push_back(faktoren.size());
+  }
+  CFaktorListe operator[](std::size_t k) const {
+    return CFaktorListe(faktoren.data() + anfang[k], anfang[k + 1] - anfang[k]);
+  }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   fuzz::Meldungen().Leeren();
-  std::vector<std::string> zeilen = fuzz::Teile(fuzz::AlsText(daten, groesse), '\n');
-  const std::string& kopf = zeilen[0];
+  // The input is read in place, line by line (n line ends give n + 1 lines).
+  const std::string_view eingabe = fuzz::AlsText(daten, groesse);
+  std::size_t ende = eingabe.find('\n');
+  const std::string_view kopf = eingabe.substr(0, ende);
   const int s = LeseGanzzahlAnfang(kopf);
   const auto leer = kopf.find(' ');
   const int vorab = std::clamp(
-      leer == std::string::npos ? 0 : LeseGanzzahlAnfang(kopf.substr(leer)), 0, kMaxKombi);
+      leer == std::string_view::npos ? 0 : LeseGanzzahlAnfang(kopf.substr(leer)), 0, kMaxKombi);
 
   // One store for the whole run: every input starts a generation run afresh, as a driver does,
   // with vorab distinct collectives stored first.
   static const auto d = std::make_unique<CKombiDaten>();
   CErzeugungsLauf lauf = VorabLauf(*d, s, vorab);
   const int ersteEigene = lauf.Anzahl();
-  // The readings of the entries that this input's lines stored.
-  std::vector<CLesung> eigene;
+  // What every line needs, kept for the whole run: its label and expression, the readings, the
+  // readings of the entries that this input's lines stored.
+  static std::string label, text, bekannt;
+  static CLesung lesung, ohneFremde;
+  static CEigene eigene;
+  eigene.Leeren();
 
-  for (std::size_t z = 1; z < zeilen.size(); ++z) {
-    const std::string& zeile = zeilen[z];
+  while (ende != std::string_view::npos) {
+    const std::size_t anfang = ende + 1;
+    ende = eingabe.find('\n', anfang);
+    const std::string_view zeile =
+        eingabe.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang);
     const auto tab = zeile.find('\t');
-    const std::string label = tab == std::string::npos ? "KNSW" : zeile.substr(0, tab);
-    const std::string text = tab == std::string::npos ? zeile : zeile.substr(tab + 1);
+    if (tab == std::string_view::npos) {
+      label = kKnsw;
+      text.assign(zeile);
+    } else {
+      label.assign(zeile.substr(0, tab));
+      text.assign(zeile.substr(tab + 1));
+    }
 
-    CLesung lesung;
     const int anzahl = ZerlegeKriterium(text, lesung);
     Pruefe(anzahl == lesung.anzahl, "count and reading disagree");
     PruefeLesung(lesung);
     // Characters the reader does not know are skipped; a comma reads as a point.
-    std::string bekannt;
-    for (char c : text) {
-      if ((c >= '0' && c <= '9') || c == '.' || c == '*' || c == '+' || c == ')') bekannt += c;
-      if (c == ',') bekannt += '.';
-    }
-    CLesung ohneFremde;
-    ZerlegeKriterium(bekannt, ohneFremde);
+    bekannt.resize(text.size());
+    std::size_t laenge = 0;
+    NurBekannte(text.data(), text.size(), bekannt.data(), laenge);
+    ZerlegeKriterium(std::string_view(bekannt.data(), laenge), ohneFremde);
     Pruefe(GleicheFaktoren(lesung, ohneFremde) && anzahl == ohneFremde.anzahl,
            "an unknown character changed the reading");
 
-    Pruefe(PruefeKriterium(text) == PruefeNachRegel(text), "PruefeKriterium");
+    Pruefe(PruefeKriterium(text) == PruefeNachRegel(text.data(), text.size()), "PruefeKriterium");
 
     const int vorher = lauf.Anzahl();
     bool wiederholung = false;
@@ -138,30 +220,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       // A prefilled entry puts 1 on its load case alone: only one that the reading names can
       // have equal load effects, so the rule is decided on those. GleicheWirkung is compared
       // with the rule on them and on the first and last prefilled entry.
-      std::vector<int> kandidaten;
+      auto vorabEintrag = [&](int n) {
+        const CEintrag gespeichert[] = {{n + 1, 1.0}};
+        if (PruefeGleicheWirkung(gespeichert, lesung.faktoren) && label == kKnsw) {
+          wiederholung = true;
+        }
+      };
       for (const auto& e : lesung.faktoren) {
-        if (e.first <= ersteEigene) kandidaten.push_back(e.first - 1);
+        if (e.first <= ersteEigene) vorabEintrag(e.first - 1);
       }
-      if (ersteEigene > 0) kandidaten.insert(kandidaten.end(), {0, ersteEigene - 1});
-      for (int n : kandidaten) {
-        const CLesung gespeichert = Vorab(n);
-        const bool gleich = GleicheWirkungNachRegel(gespeichert, lesung);
-        Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) == gleich,
-               "GleicheWirkung disagrees with the rule");
-        if (label == "KNSW" && gleich) wiederholung = true;
+      if (ersteEigene > 0) {
+        vorabEintrag(0);
+        vorabEintrag(ersteEigene - 1);
       }
       for (int i = ersteEigene; i < vorher; ++i) {
-        const CLesung& gespeichert = eigene[static_cast<std::size_t>(i - ersteEigene)];
-        const bool gleich = GleicheWirkungNachRegel(gespeichert, lesung);
-        Pruefe(GleicheWirkung(gespeichert.faktoren, lesung.faktoren) == gleich,
-               "GleicheWirkung disagrees with the rule");
+        const bool gleich = PruefeGleicheWirkung(
+            eigene[static_cast<std::size_t>(i - ersteEigene)], lesung.faktoren);
         if (d->m_KolNachw[s][i] == label && gleich) wiederholung = true;
       }
     }
     const bool grenzeVorher = lauf.GrenzeErreicht();
     const bool gespeichert = lauf.Speichere(text, label);
     Pruefe(gespeichert == (lauf.Anzahl() == vorher + 1), "result and count disagree");
-    if (gespeichert) eigene.push_back(lesung);
+    if (gespeichert) eigene.Hinzu(lesung.faktoren);
     if (!GueltigesSystem(s) || wiederholung) {
       Pruefe(lauf.Anzahl() == vorher, "a repeat or a bad system was stored");
     } else if (vorher < kMaxKombi && !grenzeVorher) {
@@ -173,7 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
   }
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the engine showed a message");
-  // The texts that the lines stored are freed again: each input then frees what it allocated.
+  // The texts that the lines stored are freed again: each input then frees what it allocated
+  // (but for the buffers above, which only grow).
   for (int i = ersteEigene; i < lauf.Anzahl(); ++i) {
     std::string().swap(d->m_KolText[s][i]);
     std::string().swap(d->m_KolNachw[s][i]);

@@ -19,6 +19,8 @@ bool Gleich(CFaktorListe a, CFaktorListe b) {
 }  // namespace
 
 void CLkLauf::Beginne() {
+  m_labels.clear();
+  m_labelHashes.clear();
   m_eintraege.clear();
   m_faktoren.clear();
   std::fill(m_kopfExakt.begin(), m_kopfExakt.end(), -1);
@@ -28,20 +30,30 @@ void CLkLauf::Beginne() {
   grenzeErreicht = false;
 }
 
+int CLkLauf::LabelNummer(const std::string& label, std::uint64_t hash) const {
+  for (size_t k = 0; k < m_labels.size(); ++k) {
+    if (m_labelHashes[k] == hash && m_labels[k] == label) return static_cast<int>(k);
+  }
+  return -1;
+}
+
 int CLkLauf::SucheGleiche(CFaktorListe lesung, const std::string& label) const {
   if (m_eintraege.empty()) return -1;
   const std::uint64_t lh = LabelHash(label);
+  // A label that no entry has matches none (-1); the walk below counts its comparisons all the
+  // same.
+  const int nummer = LabelNummer(label, lh);
   auto passt = [&](int i) {
     ++m_vergleiche;
     const CEintrag& e = m_eintraege[i];
-    return e.label == label && GleicheWirkung(Lesung(e), lesung);
+    return e.label == nummer && GleicheWirkung(Lesung(e), lesung);
   };
   const std::uint64_t exakt = HashExakt(lesung, lh);
   for (int i = m_kopfExakt[Fach(exakt, m_kopfExakt.size())]; i >= 0;
        i = m_eintraege[i].naechsterExakt) {
     ++m_vergleiche;
     const CEintrag& e = m_eintraege[i];
-    if (e.exakt == exakt && e.label == label && Gleich(Lesung(e), lesung)) return i;
+    if (e.exakt == exakt && e.label == nummer && Gleich(Lesung(e), lesung)) return i;
   }
   if (!NurDeutlicheFaktoren(lesung)) {
     // A factor of at most 0.01 equals an absent load case: any entry may match.
@@ -91,7 +103,12 @@ void CLkLauf::Merke(CFaktorListe lesung, const std::string& label) {
   CEintrag e;
   e.anfang = m_faktoren.size();
   e.laenge = lesung.size();
-  e.label = label;
+  e.label = LabelNummer(label, lh);
+  if (e.label < 0) {
+    e.label = static_cast<int>(m_labels.size());
+    m_labels.push_back(label);
+    m_labelHashes.push_back(lh);
+  }
   e.exakt = HashExakt(lesung, lh);
   e.lastfaelle = HashLastfaelle(lesung, lh);
   m_faktoren.insert(m_faktoren.end(), lesung.begin(), lesung.end());

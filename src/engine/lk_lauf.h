@@ -32,9 +32,9 @@ class CLkLauf {
   struct CEintrag {
     size_t anfang = 0;  // the reading: m_faktoren[anfang, anfang + laenge)
     size_t laenge = 0;
-    std::string label;
     std::uint64_t exakt = 0;       // HashExakt
     std::uint64_t lastfaelle = 0;  // HashLastfaelle
+    int label = 0;                 // index into m_labels
     int naechsterExakt = -1;       // next entry in the same bucket
     int naechsterLf = -1;
   };
@@ -44,7 +44,14 @@ class CLkLauf {
   }
   void Verkette(int i);
   void Wachse();
+  // The index of the label in m_labels, or -1.
+  int LabelNummer(const std::string& label, std::uint64_t hash) const;
 
+  // The labels of the entries, each once, with their hashes: a run has a handful, and an entry
+  // holds the index of its own, so that the entries are plain values and a comparison of labels
+  // is one of numbers.
+  std::vector<std::string> m_labels;
+  std::vector<std::uint64_t> m_labelHashes;
   std::vector<CEintrag> m_eintraege;
   std::vector<std::pair<int, double>> m_faktoren;  // the readings of all entries, one after another
   // Buckets of entries by their exact form, and by the set of load cases they name (the latter

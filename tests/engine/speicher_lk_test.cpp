@@ -65,6 +65,28 @@ TEST(ErzeugungsLauf, RepeatsCompareLoadEffectsAndLabels) {
   }
 }
 
+TEST(ErzeugungsLauf, RepeatsAreFoundUnderTheirOwnLabelAmongSeveral) {
+  // Entries of several labels, interleaved: a collective repeats only an entry of its own label,
+  // whether the repeat test finds it by its exact form, by the load cases it names or among the
+  // entries with a factor of at most 0.01.
+  auto d = std::make_unique<CKombiDaten>();
+  CErzeugungsLauf lauf(*d, 0);
+  const std::string labels[] = {"Ed,a", "Ed,perm", "KNSW"};
+  for (const std::string& label : labels) {
+    EXPECT_TRUE(lauf.Speichere("1.00*(1)", label)) << label;
+    EXPECT_TRUE(lauf.Speichere("1.00*(2)+0.005*(3)", label)) << label;
+  }
+  ASSERT_EQ(lauf.Anzahl(), 6);
+  for (const std::string& label : labels) {
+    EXPECT_FALSE(lauf.Speichere("1.00*(1)", label)) << label;           // the exact form
+    EXPECT_FALSE(lauf.Speichere("1.005*(1)", label)) << label;          // the same load cases
+    EXPECT_FALSE(lauf.Speichere("1.00*(1)+0.01*(4)", label)) << label;  // a small factor
+    EXPECT_FALSE(lauf.Speichere("1.00*(2)", label)) << label;  // an entry with a small factor
+  }
+  EXPECT_TRUE(lauf.Speichere("1.00*(1)", "Ed,i(1)"));  // a label that no entry has
+  EXPECT_EQ(lauf.Anzahl(), 7);
+}
+
 TEST(ErzeugungsLauf, BeginsAnEmptyListAndSetsTheCountAtTheEnd) {
   // What the list held before the run is neither compared nor counted: the run writes from
   // entry 0, and only its end sets the count.

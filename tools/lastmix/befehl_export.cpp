@@ -4,17 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "befehle.h"
 #include "export_text.h"
-#include "codes/normen.h"
 #include "host/speicher.h"
 #include "kollektiv_liste.h"
 #include "store/kombi_daten.h"
 #include "store/zahlen.h"
-#include "store/zeichensatz.h"
 #include "xlsx_export.h"
 
 namespace {
@@ -101,100 +98,6 @@ bool LeseWahl(const std::vector<std::string>& argumente, CExportWahl& wahl) {
   return true;
 }
 
-// One CSV field: quoted when it holds the separator, a quote or a line end; quotes doubled.
-std::string CsvFeld(const std::string& text, char trenner) {
-  if (text.find_first_of(std::string(1, trenner) + "\"\r\n") == std::string::npos) return text;
-  std::string feld = "\"";
-  for (char c : text) feld += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return feld + "\"";
-}
-
-// A text cell that a spreadsheet would take for a formula (it begins with =, +, -, @, a tab or a
-// carriage return) gets a leading apostrophe, so that it stays text (CSV injection). Numbers are
-// written as numbers and never pass here.
-std::string OhneFormel(const std::string& text) {
-  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
-    return text;
-  }
-  return "'" + text;
-}
-
-std::string Csv(const CKollektivListe& liste, char trenner) {
-  // A list separated by ";" is meant for a spreadsheet set to German, which reads "1,35" as a
-  // number and "1.35" as a date.
-  const bool dezimalKomma = trenner == ';';
-  const std::string t(1, trenner);
-  std::string aus = "Nr" + t + "Nachweis" + t + "Bildungskriterium";
-  for (int lf = 1; lf <= liste.lastfaelle; ++lf) aus += t + "LF " + FormatiereGanzzahl(lf);
-  aus += "\n";
-  for (const CKollektivZeile& z : liste.zeilen) {
-    aus += FormatiereGanzzahl(z.nr) + t + CsvFeld(OhneFormel(Utf8(z.nachweis)), trenner) + t +
-           CsvFeld(OhneFormel(Utf8(z.text)), trenner);
-    for (int lf = 1; lf <= liste.lastfaelle; ++lf) {
-      aus += t + FaktorZahl(z.lesung.Faktor(lf), dezimalKomma);
-    }
-    aus += "\n";
-  }
-  return aus;
-}
-
-// A JSON string from a Windows-1252 text: UTF-8, with quote, backslash and control characters
-// escaped.
-std::string JsonText(const std::string& cp1252) {
-  static const char* const kHex = "0123456789abcdef";
-  std::string aus = "\"";
-  for (char c : Utf8(cp1252)) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += c;
-    } else if (b < 0x20) {
-      aus += "\\u00";
-      aus += kHex[b >> 4];
-      aus += kHex[b & 0xF];
-    } else {
-      aus += c;
-    }
-  }
-  return aus + "\"";
-}
-
-std::string JsonZahl(double wert) {
-  const std::string text = FaktorZahl(wert);
-  return text.empty() ? "null" : text;
-}
-
-std::string Json(const CKombiDaten& d, const CKollektivListe& liste) {
-  const int s = liste.system;
-  const std::string name = NormName(d.m_Norm);
-  std::string aus = "{\n";
-  aus += "  \"schema\": \"lastmix-export/1\",\n";
-  aus += "  \"bemessungsvorschrift\": {\"nummer\": " + FormatiereGanzzahl(d.m_Norm) +
-         ", \"name\": " + (name.empty() ? std::string("null") : JsonText(name)) + "},\n";
-  aus += "  \"system\": " + FormatiereGanzzahl(s) + ",\n";
-  aus += "  \"lastfaelle\": " + FormatiereGanzzahl(liste.lastfaelle) + ",\n";
-  aus += "  \"einwirkung_je_lastfall\": [";
-  for (int j = 0; j < liste.lastfaelle; ++j) {
-    aus += (j > 0 ? ", " : "") + FormatiereGanzzahl(d.m_LfEinw[s][j]);
-  }
-  aus += "],\n";
-  aus += "  \"kollektive\": [";
-  bool erste = true;
-  for (const CKollektivZeile& z : liste.zeilen) {
-    aus += erste ? "\n" : ",\n";
-    erste = false;
-    aus += "    {\"nr\": " + FormatiereGanzzahl(z.nr) + ", \"nachweis\": " + JsonText(z.nachweis) +
-           ", \"bildungskriterium\": " + JsonText(z.text) + ", \"faktoren\": [";
-    for (int lf = 1; lf <= liste.lastfaelle; ++lf) {
-      aus += (lf > 1 ? ", " : "") + JsonZahl(z.lesung.Faktor(lf));
-    }
-    aus += "]}";
-  }
-  aus += erste ? "]\n" : "\n  ]\n";
-  aus += "}\n";
-  return aus;
-}
-
 std::string Zeilenliste(const std::vector<int>& zeilen) {
   std::string text;
   for (size_t i = 0; i < zeilen.size() && i < 10; ++i) {
@@ -227,8 +130,8 @@ int BefehlExport(const std::vector<std::string>& argumente) {
     }
   }
   const std::string aus = wahl.format == "xlsx"  ? std::string()
-                          : wahl.format == "csv" ? Csv(liste, wahl.trenner)
-                                                 : Json(d, liste);
+                          : wahl.format == "csv" ? ExportCsv(liste, wahl.trenner)
+                                                 : ExportJson(d, liste);
   std::fwrite(aus.data(), 1, aus.size(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "lastmix export: Die Ausgabe konnte nicht geschrieben werden.\n");
@@ -259,7 +162,3 @@ int BefehlExport(const std::vector<std::string>& argumente) {
   }
   return kExitOk;
 }
-
-std::string ExportCsv(const CKollektivListe& liste, char trenner) { return Csv(liste, trenner); }
-
-std::string ExportJson(const CKombiDaten& d, const CKollektivListe& liste) { return Json(d, liste); }
