@@ -219,7 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // Every row is read by the collective take-over; the grid has as many columns as the longest
   // line has cells (a cell beyond reads as empty, as an empty cell does). Beyond the rows of the
   // factor take-over only the label and the expression are read, and only they are filled.
-  CKombiGrid grid;
+  // One grid for the run: made anew for each input, it keeps the memory of its cells.
+  static CKombiGrid grid;
   grid.Initialisiere();
   // (Columns first: each row is then made once with all its cells.)
   grid.SetzeSpaltenzahl(static_cast<int>(spalten));

@@ -21,7 +21,7 @@ CKombiGrid::~CKombiGrid() = default;
 void CKombiGrid::Leere() {
   m_zeilen = 0;
   m_spalten = 0;
-  m_zellen.assign(1, std::vector<CZelle>(1));
+  m_zellen.assign(1, CZelle{});
   m_breiten.assign(1, kStandardBreite);
   m_hoehen.assign(1, kStandardHoehe);
   m_rollbalken = 0;
@@ -38,12 +38,46 @@ void CKombiGrid::Leere() {
 
 CKombiGrid::CZelle* CKombiGrid::Zelle(int zeile, int spalte) {
   if (!Existiert(zeile, spalte)) return nullptr;
-  return &m_zellen[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)];
+  return &m_zellen[Index(zeile, spalte)];
 }
 
 const CKombiGrid::CZelle* CKombiGrid::Zelle(int zeile, int spalte) const {
   if (!Existiert(zeile, spalte)) return nullptr;
-  return &m_zellen[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)];
+  return &m_zellen[Index(zeile, spalte)];
+}
+
+size_t CKombiGrid::Index(int zeile, int spalte) const {
+  return static_cast<size_t>(zeile) * Breite() + static_cast<size_t>(spalte);
+}
+
+size_t CKombiGrid::Breite() const { return static_cast<size_t>(m_spalten) + 1; }
+
+void CKombiGrid::Umspalten(int spalten) {
+  // In place, so that the cells keep their memory: with more columns the rows move back, the
+  // last row first (each row's new place lies behind its old one); with fewer they move forward,
+  // the first row first.
+  const size_t alt = Breite();
+  const size_t neu = static_cast<size_t>(spalten) + 1;
+  const size_t zeilen = static_cast<size_t>(m_zeilen) + 1;
+  if (neu > alt) {
+    m_zellen.resize(zeilen * neu);
+    for (size_t z = zeilen; z-- > 0;) {
+      for (size_t s = neu; s-- > 0;) {
+        CZelle& ziel = m_zellen[z * neu + s];
+        if (s >= alt) {
+          ziel = CZelle{};
+        } else if (z > 0) {
+          ziel = std::move(m_zellen[z * alt + s]);
+        }
+      }
+    }
+  } else if (neu < alt) {
+    for (size_t z = 1; z < zeilen; ++z) {
+      for (size_t s = 0; s < neu; ++s) m_zellen[z * neu + s] = std::move(m_zellen[z * alt + s]);
+    }
+    m_zellen.resize(zeilen * neu);
+  }
+  m_spalten = spalten;
 }
 
 bool CKombiGrid::Existiert(int zeile, int spalte) const {
@@ -68,8 +102,7 @@ void CKombiGrid::SetzeRollbalken(int modus) {
 void CKombiGrid::SetzeZeilenzahl(int n) {
   n = std::max(n, 0);
   m_zeilen = n;
-  m_zellen.resize(static_cast<size_t>(n) + 1,
-                  std::vector<CZelle>(static_cast<size_t>(m_spalten) + 1));
+  m_zellen.resize((static_cast<size_t>(n) + 1) * Breite());
   m_hoehen.resize(static_cast<size_t>(n) + 1, kStandardHoehe);
   if (m_aktZeile > m_zeilen) m_aktZeile = m_aktSpalte = -1;
   if (m_aktZeile < 0) {
@@ -83,8 +116,7 @@ void CKombiGrid::SetzeZeilenzahl(int n) {
 
 void CKombiGrid::SetzeSpaltenzahl(int n) {
   n = std::max(n, 0);
-  m_spalten = n;
-  for (auto& zeile : m_zellen) zeile.resize(static_cast<size_t>(n) + 1);
+  Umspalten(n);
   m_breiten.resize(static_cast<size_t>(n) + 1, kStandardBreite);
   m_spaltenArt.resize(static_cast<size_t>(n) + 1, SpaltenArt::Bearbeiten);
   if (m_aktSpalte > m_spalten) m_aktZeile = m_aktSpalte = -1;
@@ -432,7 +464,7 @@ void CKombiGrid::Nummeriere(int ab) {
   for (int s = 1; s <= m_spalten; ++s) {
     if (ArtDerSpalte(s) != SpaltenArt::Nummer) continue;
     for (int z = std::max(ab, 1); z <= m_zeilen; ++z) {
-      CZelle& zelle = m_zellen[static_cast<size_t>(z)][static_cast<size_t>(s)];
+      CZelle& zelle = m_zellen[Index(z, s)];
       zelle.wert = FormatiereZahl13g(z);
       zelle.art = WertArt::Zahl;
     }
@@ -450,8 +482,8 @@ bool CKombiGrid::FuegeZeileEin(int zeile) {
   const int hoehe = zeile <= m_zeilen ? m_hoehen[z]
                     : m_zeilen >= 1   ? m_hoehen.back()
                                       : kStandardHoehe;
-  m_zellen.insert(m_zellen.begin() + static_cast<std::ptrdiff_t>(z),
-                  std::vector<CZelle>(static_cast<size_t>(m_spalten) + 1));
+  m_zellen.insert(m_zellen.begin() + static_cast<std::ptrdiff_t>(Index(zeile, 0)), Breite(),
+                  CZelle{});
   m_hoehen.insert(m_hoehen.begin() + static_cast<std::ptrdiff_t>(z), hoehe);
   ++m_zeilen;
   Nummeriere(zeile);
@@ -470,7 +502,8 @@ int CKombiGrid::LoescheZeilen(int von, int bis) {
   if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
   const auto erste = static_cast<std::ptrdiff_t>(von);
   const auto ende = static_cast<std::ptrdiff_t>(bis) + 1;
-  m_zellen.erase(m_zellen.begin() + erste, m_zellen.begin() + ende);
+  m_zellen.erase(m_zellen.begin() + static_cast<std::ptrdiff_t>(Index(von, 0)),
+                 m_zellen.begin() + static_cast<std::ptrdiff_t>(Index(bis + 1, 0)));
   m_hoehen.erase(m_hoehen.begin() + erste, m_hoehen.begin() + ende);
   m_zeilen -= bis - von + 1;
   Nummeriere(von);

@@ -253,12 +253,19 @@ class CKombiGrid {
 
   CZelle* Zelle(int zeile, int spalte);
   const CZelle* Zelle(int zeile, int spalte) const;
+  // Where a cell lies in m_zellen, and how many cells a row has there.
+  size_t Index(int zeile, int spalte) const;
+  size_t Breite() const;
+  // Sets the number of columns, the cells of every row kept in their columns.
+  void Umspalten(int spalten);
   void Melde(const CGridOperation& op);
   void Leere();
 
   int m_zeilen = 0;
   int m_spalten = 0;
-  std::vector<std::vector<CZelle>> m_zellen;  // [zeile][spalte], rows 0..m_zeilen
+  // Rows 0..m_zeilen one after another, each of columns 0..m_spalten: one block for the whole
+  // grid rather than one per row, so that a grid of 1500 rows is made and freed at once.
+  std::vector<CZelle> m_zellen;
   std::vector<int> m_breiten;                 // columns 0..m_spalten
   std::vector<int> m_hoehen;                  // rows 0..m_zeilen
   int m_rollbalken = 0;

@@ -76,6 +76,32 @@ TEST(KombiGrid, WenigerZeilenEntfernenDieZellenDahinter) {
   EXPECT_EQ(grid.Zeilen(), 0);
 }
 
+TEST(KombiGrid, JedeZelleBleibtInIhrerSpalteWennSichDieSpaltenzahlAendert) {
+  // Every cell, headers included, named by its place; more columns, fewer, more again: each
+  // cell that still exists holds its own text, and a column added holds nothing of before.
+  CKombiGrid grid;
+  Baue(grid, 4, 3);
+  auto name = [](int z, int s) { return std::to_string(z) + "," + std::to_string(s); };
+  for (int z = 0; z <= 4; ++z) {
+    for (int s = 0; s <= 3; ++s) grid.SetzeText(z, s, name(z, s));
+  }
+  struct Schritt {
+    int spalten;
+    int gefuellt;  // the columns 0..gefuellt still hold their text
+  };
+  for (const Schritt schritt : {Schritt{6, 3}, Schritt{1, 1}, Schritt{5, 1}, Schritt{5, 1}}) {
+    grid.SetzeSpaltenzahl(schritt.spalten);
+    SCOPED_TRACE(schritt.spalten);
+    ASSERT_EQ(grid.Spalten(), schritt.spalten);
+    ASSERT_EQ(grid.Zeilen(), 4);
+    for (int z = 0; z <= 4; ++z) {
+      for (int s = 0; s <= schritt.spalten; ++s) {
+        EXPECT_EQ(grid.LeseText(z, s), s <= schritt.gefuellt ? name(z, s) : "") << name(z, s);
+      }
+    }
+  }
+}
+
 TEST(KombiGrid, InitialisierenLaesstNichtsVomVorigenInhalt) {
   CKombiGrid grid;
   Baue(grid, 2, 2);
