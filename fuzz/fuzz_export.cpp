@@ -1,12 +1,15 @@
-// The exports of `lastmix export` (CSV with ',' and with ';', and JSON) of every system of any
-// data file that the reader accepts. Each output is parsed back, by the rules of RFC 4180 and of
-// JSON, and must give the stored labels and expressions (UTF-8) and, for every load case of the
-// system, the factor with its sign that the host reads from the expression
-// (LeseWieDasHauptprogramm), 0 where it names none.
+// The exports of `lastmix export` (CSV with ',' and with ';', JSON, and the Excel workbook) of
+// every system of any data file that the reader accepts. Each output is parsed back, by the rules
+// of RFC 4180, of JSON and of the workbook's format, and must give the stored labels and
+// expressions (UTF-8) and, for every load case of the system, the factor with its sign that the
+// host reads from the expression (LeseWieDasHauptprogramm), 0 where it names none.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,8 @@
 #include "store/datei.h"
 #include "store/kombi_daten.h"
 #include "store/zeichensatz.h"
+#include "xlsx_export.h"
+#include "xlsx_leser.h"
 
 namespace {
 
@@ -531,6 +536,106 @@ void PruefeJson(const CKombiDaten& d, int s, const CKollektivListe& liste, const
   }
 }
 
+// ---- the workbook --------------------------------------------------------------------------
+
+// The workbook goes through files (the library writes one, the command line puts its bytes in
+// place) and costs as much as a thousand text exports: it is written for one input in
+// kMappeJedes, chosen by the input's bytes, so that an input it fails on fails again when it is
+// run alone.
+constexpr std::uint32_t kMappeJedes = 64;
+
+FUZZ_PRUEFCODE bool MitMappe(const std::uint8_t* daten, std::size_t groesse) {
+  std::uint32_t h = 2166136261u;  // FNV-1a, then mixed: its low bits alone follow the input's
+  for (std::size_t i = 0; i < groesse; ++i) h = (h ^ daten[i]) * 16777619u;
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  return h % kMappeJedes == 0;
+}
+
+// The run's folder, in memory on /dev/shm where there is one; the workbook's own temporary file
+// goes there too (TMPDIR). Removed when the run ends.
+class CMappenOrdner {
+ public:
+  CMappenOrdner() {
+    std::string name = "/dev/shm/lastmix-fuzz-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) {
+      name = (std::filesystem::temp_directory_path() / "lastmix-fuzz-XXXXXX").string();
+      Pruefe(mkdtemp(name.data()) != nullptr, "the run's folder could not be created");
+    }
+    m_pfad = name;
+    m_ziel = name + "/mappe.xlsx";
+    setenv("TMPDIR", name.c_str(), 1);
+  }
+  ~CMappenOrdner() {
+    std::error_code fehler;
+    std::filesystem::remove_all(m_pfad, fehler);
+  }
+  CMappenOrdner(const CMappenOrdner&) = delete;
+  CMappenOrdner& operator=(const CMappenOrdner&) = delete;
+  const std::string& ziel() const { return m_ziel; }
+
+ private:
+  std::string m_pfad;
+  std::string m_ziel;
+};
+
+// A number cell's value; nothing for an empty cell or a text. A number cell must hold a finite
+// number: a reader takes no other value.
+std::optional<double> MappenZahl(const fuzz::CXlsxBlatt& blatt, int zeile, int spalte) {
+  const auto it = blatt.find({zeile, spalte});
+  if (it == blatt.end() || !it->second.zahl) return std::nullopt;
+  char* ende = nullptr;
+  const double wert = std::strtod(it->second.text.c_str(), &ende);
+  Pruefe(!it->second.text.empty() && *ende == '\0' && std::isfinite(wert),
+         "a workbook number is no finite number");
+  return wert;
+}
+
+// A text cell's text; an empty cell reads as the empty text, a number cell as none.
+std::optional<std::string> MappenText(const fuzz::CXlsxBlatt& blatt, int zeile, int spalte) {
+  const auto it = blatt.find({zeile, spalte});
+  if (it == blatt.end()) return std::string();
+  if (it->second.zahl) return std::nullopt;
+  return it->second.text;
+}
+
+void PruefeMappe(const CKombiDaten& d, const CKollektivListe& liste, const CSoll& soll) {
+  static CMappenOrdner ordner;
+  std::string fehler;
+  Pruefe(SchreibeXlsx(d, liste, "fuzz.lmx", ordner.ziel(), fehler),
+         "the workbook could not be written");
+  std::ifstream ein(ordner.ziel(), std::ios::binary);
+  const std::string mappe((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  fuzz::CXlsxBlatt blatt;
+  Pruefe(fuzz::LiesErstesBlatt(mappe, blatt, fehler), "the workbook does not open");
+  const int n = liste.lastfaelle;
+  Pruefe(MappenText(blatt, 0, 0) == "Nr" && MappenText(blatt, 0, 1) == "Nachweis" &&
+             MappenText(blatt, 0, 2) == "Bildungskriterium",
+         "workbook header");
+  for (int lf = 1; lf <= n; ++lf) {
+    Pruefe(MappenText(blatt, 0, 2 + lf) == kLfSpalten[static_cast<std::size_t>(lf - 1)],
+           "workbook load-case column");
+  }
+  for (int z = 0; z < soll.zeilen; ++z) {
+    const CSoll::CZeile& zeile = soll.zeile[static_cast<std::size_t>(z)];
+    Pruefe(MappenZahl(blatt, z + 1, 0) == z + 1, "workbook Nr");
+    Pruefe(MappenText(blatt, z + 1, 1) == zeile.nachweis, "workbook label");
+    Pruefe(MappenText(blatt, z + 1, 2) == zeile.text, "workbook expression");
+    for (int lf = 1; lf <= n; ++lf) {
+      // A load case the expression does not name is an empty cell: its factor is 0.
+      const bool leer = blatt.find({z + 1, 2 + lf}) == blatt.end();
+      const double soll0 = soll.Faktor(z, lf);
+      if (leer && soll0 == 0.0) continue;
+      PruefeFaktor(MappenZahl(blatt, z + 1, 2 + lf), soll0);
+    }
+  }
+  // Nothing beyond the list and its columns.
+  for (const auto& [ort, zelle] : blatt) {
+    Pruefe(ort.first <= soll.zeilen && ort.second <= 2 + n, "a workbook cell beyond the list");
+  }
+}
+
 std::FILE* AlsDatei(std::string& text) {
   if (text.empty()) return std::fopen("/dev/null", "r");
   return fmemopen(text.data(), text.size(), "r");
@@ -550,12 +655,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::fclose(f);
   if (inhalt.summe < 0) return 0;
   static CSoll soll;
+  const bool mappe = MitMappe(daten, groesse);
   for (int s = 0; s < kSysteme; ++s) {
     const CKollektivListe liste = LeseKollektivListe(*d, s);
     soll.Bilde(*d, s, liste.lastfaelle);
     PruefeCsv(liste, soll, ',');
     PruefeCsv(liste, soll, ';');
     PruefeJson(*d, s, liste, soll);
+    if (mappe) PruefeMappe(*d, liste, soll);
   }
   fuzz::StelleGelesenesWiederHer(*d, *leer, inhalt);
   return 0;

@@ -123,6 +123,70 @@ def test_vorzeichen_wie_der_host_liest(tmp_path):
     assert blatt.cell(row=zeile + 2, column=6).value == -0.5
 
 
+# A project of one system with five load cases; its list is set by the test.
+MAPPE_KOPF = b"""\t2
+\t5\t3\t1
+\t1\t1\t2\t2\t3
+\t0\t1\t6
+\t0\t1\t1
+\t0\t1\t0
+\t1\t0\t0\t0\t0\t0\t0
+\t1.000000\t1.350000\t0.000000\t0.000000\t0.000000\t0.000000\t0.000000
+\t0.000000\t0.000000\t0.000000\t1.500000\t0.700000\t0.500000\t0.300000
+\t0.000000\t0.000000\t0.000000\t1.500000\t0.600000\t0.200000\t0.000000
+"""
+MAPPE_ENDE = b"\t0\t0\t0\n" + b"\t0\t0\t0\n\t0\t0\t0\n\t0\t0\t0\n"
+
+
+def mappen_projekt(pfad, kollektive):
+    liste = b"".join(b"\t%s\t%s\n" % k for k in kollektive)
+    pfad.write_bytes(MAPPE_KOPF + b"\t%d\n" % len(kollektive) + liste + MAPPE_ENDE)
+    return pfad
+
+
+def texte_wie_das_format_sie_liest(mappe):
+    """The shared strings of the workbook, with every _xHHHH_ read as the character HHHH."""
+    import re
+    import xml.etree.ElementTree as ET
+    import zipfile
+    ns = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+    with zipfile.ZipFile(mappe) as archiv:
+        wurzel = ET.fromstring(archiv.read("xl/sharedStrings.xml"))
+    texte = ["".join(t.text or "" for t in si.iter(ns + "t")) for si in wurzel.iter(ns + "si")]
+    return [re.sub(r"_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), t) for t in texte]
+
+
+def test_arbeitsmappe_zeigt_jeden_text_und_nur_zahlen(tmp_path):
+    # A label that holds the format's own escape, and a factor beyond the range of a double.
+    gross = b"15" + b"0" * 307 + b".0"
+    datei = mappen_projekt(tmp_path / "sonder.lmx", [
+        (b"_x0041_", b"1.35*(1+2)"),
+        (b"Ed,i(1)", gross + b"*(1)+" + gross + b"*(1)+1.50*(3)"),
+        (b"Ed,a", b"1.00*(1)"),
+    ])
+    mappe = tmp_path / "aus.xlsx"
+    lastmix_cli("export", datei, "--format", "xlsx", "-o", mappe)
+    assert "_x0041_" in texte_wie_das_format_sie_liest(mappe)
+    blatt = openpyxl.load_workbook(mappe)["Lastkollektive"]
+    assert blatt.cell(row=2, column=2).value == "_x0041_"
+    # The infinite factor is an empty cell, as in the CSV; the finite one beside it stays.
+    assert [blatt.cell(row=3, column=c).value for c in (4, 6)] == [None, 1.5]
+    csv_text = lastmix_cli("export", datei, "--format", "csv").stdout.decode("utf-8")
+    assert list(csv.reader(io.StringIO(csv_text)))[2][3:] == ["", "0", "1.5", "0", "0"]
+
+
+def test_arbeitsmappe_ohne_zu_langen_text_gar_nicht(tmp_path):
+    # A text longer than a cell holds is no reason to leave its cell empty: no workbook at all.
+    lang = b"+".join([b"1.00*(1)"] * 4000)
+    datei = mappen_projekt(tmp_path / "lang.lmx", [(b"Ed,a", b"1.00*(2)"), (b"Ed,a", lang)])
+    mappe = tmp_path / "aus.xlsx"
+    lauf = lastmix_cli("export", datei, "--format", "xlsx", "-o", mappe, pruefen=False)
+    assert lauf.returncode == 7
+    assert "Zeile 3 des Blatts \"Lastkollektive\" ist länger als die 32767 Zeichen" in \
+        lauf.stderr.decode("utf-8")
+    assert not mappe.exists()
+
+
 def test_erzeugen_wie_die_befehlszeile(tmp_path):
     for beispiel in BEISPIELE:
         modul, befehl = tmp_path / ("modul_" + beispiel.name), tmp_path / ("cli_" + beispiel.name)

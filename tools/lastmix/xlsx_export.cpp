@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,23 +45,63 @@ class CBreiten {
   std::map<int, int> m_breite;
 };
 
-// A sheet with its widths: every text goes through here, as UTF-8.
+bool IstHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A reader of the workbook takes every "_xHHHH_" in a text for the character HHHH: where a text
+// holds such a sequence itself, its underscore is written as "_x005F_", which reads back as "_".
+std::string MitGeschuetztemUnterstrich(const std::string& text) {
+  std::string aus;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool folge = text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' &&
+                       std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 2,
+                                   text.begin() + static_cast<std::ptrdiff_t>(i) + 6, IstHex) &&
+                       text[i + 6] == '_';
+    aus += folge ? "_x005F_" : std::string(1, text[i]);
+  }
+  return aus;
+}
+
+// A sheet with its widths: every text and number goes through here, texts as UTF-8. The first
+// cell the library refuses is kept in fehler, so that no workbook lacking a value is written.
 struct CBlatt {
+  const char* name;
   lxw_worksheet* blatt;
   CBreiten breiten;
+  std::string* fehler;
 
   void Text(int zeile, int spalte, const std::string& cp1252, lxw_format* format = nullptr) {
     const std::string utf8 = Utf8(cp1252);
-    worksheet_write_string(blatt, static_cast<lxw_row_t>(zeile), static_cast<lxw_col_t>(spalte),
-                           utf8.c_str(), format);
+    const lxw_error ergebnis = worksheet_write_string(
+        blatt, static_cast<lxw_row_t>(zeile), static_cast<lxw_col_t>(spalte),
+        MitGeschuetztemUnterstrich(utf8).c_str(), format);
+    Pruefe(ergebnis, zeile);
     breiten.Merke(spalte, utf8);
   }
+  // A number beyond the range of a double has no form in the workbook: its cell stays empty, as
+  // in the CSV.
   void Zahl(int zeile, int spalte, double wert, lxw_format* format = nullptr) {
-    worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile), static_cast<lxw_col_t>(spalte),
-                           wert, format);
+    if (!std::isfinite(wert)) return;
+    Pruefe(worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile),
+                                  static_cast<lxw_col_t>(spalte), wert, format),
+           zeile);
     breiten.Merke(spalte, FormatiereFaktor(wert));
   }
+
+ private:
+  void Pruefe(lxw_error ergebnis, int zeile) {
+    if (ergebnis == LXW_NO_ERROR || !fehler->empty()) return;
+    const std::string ort = "Zeile " + FormatiereGanzzahl(zeile + 1) + " des Blatts \"" + name + "\"";
+    *fehler = ergebnis == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED
+                  ? "ein Text in " + ort + " ist länger als die 32767 Zeichen, die eine Zelle fasst"
+                  : ort + ": " + lxw_strerror(ergebnis);
+  }
 };
+
+CBlatt NeuesBlatt(lxw_workbook* buch, const char* name, std::string& fehler) {
+  return CBlatt{name, workbook_add_worksheet(buch, name), {}, &fehler};
+}
 
 std::string OhneZeilenumbruch(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -73,8 +114,8 @@ std::string OhneEndblanks(std::string text) {
 }
 
 void Lastkollektive(lxw_workbook* buch, const CKollektivListe& liste, lxw_format* kopf,
-                    lxw_format* faktor) {
-  CBlatt b{workbook_add_worksheet(buch, "Lastkollektive"), {}};
+                    lxw_format* faktor, std::string& fehler) {
+  CBlatt b = NeuesBlatt(buch, "Lastkollektive", fehler);
   b.Text(0, 0, "Nr", kopf);
   b.Text(0, 1, "Nachweis", kopf);
   b.Text(0, 2, "Bildungskriterium", kopf);
@@ -99,8 +140,8 @@ void Lastkollektive(lxw_workbook* buch, const CKollektivListe& liste, lxw_format
 }
 
 void Einwirkungen(lxw_workbook* buch, const CKombiDaten& d, int s, lxw_format* kopf,
-                  lxw_format* faktor) {
-  CBlatt b{workbook_add_worksheet(buch, "Einwirkungen"), {}};
+                  lxw_format* faktor, std::string& fehler) {
+  CBlatt b = NeuesBlatt(buch, "Einwirkungen", fehler);
   const CNormRegeln& tabellen = TabellenRegeln(d.m_Norm);
   const auto norm = NormAusZahl(d.m_Norm);
   const char* const kopfzeile[] = {"Einwirkung", "Lastfälle", "Gruppe",
@@ -137,8 +178,8 @@ void Einwirkungen(lxw_workbook* buch, const CKombiDaten& d, int s, lxw_format* k
 }
 
 void Nachweise(lxw_workbook* buch, const CKombiDaten& d, const CKollektivListe& liste,
-               lxw_format* kopf) {
-  CBlatt b{workbook_add_worksheet(buch, "Nachweise"), {}};
+               lxw_format* kopf, std::string& fehler) {
+  CBlatt b = NeuesBlatt(buch, "Nachweise", fehler);
   b.Text(0, 0, "Nachweis", kopf);
   b.Text(0, 1, "Kennung", kopf);
   b.Text(0, 2, "Lastkollektive", kopf);
@@ -200,9 +241,10 @@ bool SchreibeXlsx(const CKombiDaten& d, const CKollektivListe& liste, const std:
   lxw_format* faktor = workbook_add_format(buch);
   format_set_num_format(faktor, "0.00");
 
-  Lastkollektive(buch, liste, kopf, faktor);
-  Einwirkungen(buch, d, liste.system, kopf, faktor);
-  Nachweise(buch, d, liste, kopf);
+  std::string zelle;
+  Lastkollektive(buch, liste, kopf, faktor, zelle);
+  Einwirkungen(buch, d, liste.system, kopf, faktor, zelle);
+  Nachweise(buch, d, liste, kopf, zelle);
 
   std::string titel = "Lastkollektive " + std::filesystem::path(datei).filename().string();
   const std::string name = NormName(d.m_Norm);
@@ -215,8 +257,13 @@ bool SchreibeXlsx(const CKombiDaten& d, const CKollektivListe& liste, const std:
   workbook_set_properties(buch, &eigenschaften);
 
   const lxw_error ergebnis = workbook_close(buch);
-  const std::string inhalt = ergebnis == LXW_NO_ERROR ? LiesDatei(zwischen) : std::string();
+  const std::string inhalt =
+      ergebnis == LXW_NO_ERROR && zelle.empty() ? LiesDatei(zwischen) : std::string();
   std::remove(zwischen.c_str());
+  if (!zelle.empty()) {
+    fehler = "die Arbeitsmappe kann nicht geschrieben werden: " + zelle + ".";
+    return false;
+  }
   if (ergebnis != LXW_NO_ERROR || inhalt.empty()) {
     fehler = std::string("die Arbeitsmappe kann nicht geschrieben werden (") +
              lxw_strerror(ergebnis) + ").";
