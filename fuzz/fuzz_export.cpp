@@ -412,29 +412,11 @@ class CJsonLeser {
     wert = 0;
     for (int k = 0; k < 4; ++k) {
       const char c = m_t[m_i++];
-      const int h = Ziffer(c) ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int h = fuzz::HexZiffer(c);
       if (h < 0) return false;
       wert = wert * 16 + static_cast<unsigned>(h);
     }
     return true;
-  }
-  static void AlsUtf8(unsigned cp, std::string& aus) {
-    if (cp < 0x80) {
-      aus += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      aus += static_cast<char>(0xC0 | (cp >> 6));
-      aus += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      aus += static_cast<char>(0xE0 | (cp >> 12));
-      aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      aus += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      aus += static_cast<char>(0xF0 | (cp >> 18));
-      aus += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      aus += static_cast<char>(0x80 | (cp & 0x3F));
-    }
   }
 
   // A string (a value or a member's name), decoded onto the end of the reader's texts.
@@ -471,7 +453,7 @@ class CJsonLeser {
         } else if (cp >= 0xDC00 && cp < 0xE000) {
           return false;
         }
-        AlsUtf8(cp, aus);
+        fuzz::HaengeUtf8An(cp, aus);
       } else {
         return false;
       }

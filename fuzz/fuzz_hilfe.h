@@ -25,6 +25,33 @@ inline void Pruefe(bool bedingung, const char* was) {
   std::abort();
 }
 
+// The value of a hexadecimal digit, -1 for any other character.
+inline int HexZiffer(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Appends the code point cp in UTF-8.
+inline void HaengeUtf8An(unsigned cp, std::string& aus) {
+  if (cp < 0x80) {
+    aus += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    aus += static_cast<char>(0xC0 | (cp >> 6));
+    aus += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    aus += static_cast<char>(0xE0 | (cp >> 12));
+    aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    aus += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    aus += static_cast<char>(0xF0 | (cp >> 18));
+    aus += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    aus += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
 inline std::string_view AlsText(const std::uint8_t* daten, std::size_t groesse) {
   return std::string_view(reinterpret_cast<const char*>(daten), groesse);
 }

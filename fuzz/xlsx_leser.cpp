@@ -25,26 +25,6 @@ bool LiesTeil(zip_t* archiv, const char* name, std::string& aus) {
   return gelesen == static_cast<zip_int64_t>(info.size);
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-void AlsUtf8(unsigned cp, std::string& aus) {
-  if (cp < 0x80) {
-    aus += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    aus += static_cast<char>(0xC0 | (cp >> 6));
-    aus += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    aus += static_cast<char>(0xE0 | (cp >> 12));
-    aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    aus += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // A text as a reader shows it: every _xHHHH_ stands for the character HHHH (so that a text
 // that holds such a sequence itself must write its underscore as _x005F_).
 std::string OhneEscapes(const std::string& text) {
@@ -54,12 +34,12 @@ std::string OhneEscapes(const std::string& text) {
       unsigned cp = 0;
       bool hex = true;
       for (std::size_t k = i + 2; k < i + 6; ++k) {
-        const int h = Hex(text[k]);
+        const int h = HexZiffer(text[k]);
         hex = hex && h >= 0;
         cp = cp * 16 + static_cast<unsigned>(h < 0 ? 0 : h);
       }
       if (hex) {
-        AlsUtf8(cp, aus);
+        HaengeUtf8An(cp, aus);
         i += 6;
         continue;
       }
