@@ -126,8 +126,6 @@ COrdner& Ordner() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 3) return 0;
-  static const auto warten = plattform::SetzeSperrWartezeit(std::chrono::milliseconds(0));
-  (void)warten;
   // Whether the project holds the old file already: it does after a failed save, which the
   // checks below found byte for byte as it was.
   static bool altDa = false;
@@ -139,6 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const char* pfad = ordner.projekt();
   if (!altDa) Pruefe(Schreibe(pfad, kAlt), "the old file could not be written");
 
+  // The first lock waits, as a dialog's does (for seconds): a lock that the last input gave up
+  // by closing its file has been seen to hold for a moment longer under load, and a lock that
+  // is still held after a second is a finding all the same. It costs nothing when the file is
+  // free.
+  plattform::SetzeSperrWartezeit(std::chrono::seconds(1));
   plattform::CDateiSperre sperre;
   Pruefe(sperre.Sperre(pfad) == plattform::CDateiSperre::Ergebnis::Gesperrt,
          "the file could not be locked");
@@ -154,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Pruefe(HaeltGenau(ordner.fremd(), kFremd), "another file beside the project was touched");
   Pruefe(ordner.Eintraege() == 2, "a temporary file was left behind");
 
+  // The second lock does not wait: after a failed save the first still holds the file.
+  plattform::SetzeSperrWartezeit(std::chrono::milliseconds(0));
   plattform::CDateiSperre zweite;
   const auto ergebnis = zweite.Sperre(pfad);
   Pruefe(ergebnis == (gut ? plattform::CDateiSperre::Ergebnis::Gesperrt
