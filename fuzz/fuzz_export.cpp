@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "export_text.h"
 #include "fuzz_hilfe.h"
 #include "fuzz_speicher.h"
+#include "lauf_ordner.h"
 #include "kollektiv_liste.h"
 #include "store/datei.h"
 #include "store/kombi_daten.h"
@@ -535,30 +535,16 @@ FUZZ_PRUEFCODE bool MitMappe(const std::uint8_t* daten, std::size_t groesse) {
   return h % kMappeJedes == 0;
 }
 
-// The run's folder, in memory on /dev/shm where there is one; the workbook's own temporary file
-// goes there too (TMPDIR). Removed when the run ends.
+// The workbook's folder for the run; the workbook's own temporary file goes there too (TMPDIR).
 class CMappenOrdner {
  public:
-  CMappenOrdner() {
-    std::string name = "/dev/shm/lastmix-fuzz-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-      name = (std::filesystem::temp_directory_path() / "lastmix-fuzz-XXXXXX").string();
-      Pruefe(mkdtemp(name.data()) != nullptr, "the run's folder could not be created");
-    }
-    m_pfad = name;
-    m_ziel = name + "/mappe.xlsx";
-    setenv("TMPDIR", name.c_str(), 1);
+  CMappenOrdner() : m_ziel((m_ordner.pfad() / "mappe.xlsx").string()) {
+    setenv("TMPDIR", m_ordner.pfad().c_str(), 1);
   }
-  ~CMappenOrdner() {
-    std::error_code fehler;
-    std::filesystem::remove_all(m_pfad, fehler);
-  }
-  CMappenOrdner(const CMappenOrdner&) = delete;
-  CMappenOrdner& operator=(const CMappenOrdner&) = delete;
   const std::string& ziel() const { return m_ziel; }
 
  private:
-  std::string m_pfad;
+  fuzz::CLaufOrdner m_ordner;
   std::string m_ziel;
 };
 

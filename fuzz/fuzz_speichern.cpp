@@ -19,17 +19,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "fuzz_hilfe.h"
+#include "lauf_ordner.h"
 #include "platform/datei_schreiber.h"
 #include "platform/datei_sperre.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using fuzz::Pruefe;
 
 constexpr std::string_view kAlt = " 2\n 0 0 0\n 0 0 0\n 0 0 0\n 0 0 0\n";
@@ -69,30 +68,18 @@ FUZZ_PRUEFCODE bool HaeltGenau(const char* pfad, std::string_view erwartet) {
   return gleich;
 }
 
-// The run's own folder, in memory on /dev/shm where there is one, else in the system's temporary
-// folder. Its name is new (mkdtemp): a folder that an earlier run left when it stopped on a
-// finding is never taken over with its files. The other file beside the project is written once;
-// the folder stays open for listing. All of it is removed when the run ends.
+// The run's own folder (fuzz::CLaufOrdner) with the project and another file beside it, written
+// once; the folder stays open for listing.
 class COrdner {
  public:
-  COrdner() {
-    std::string name = "/dev/shm/lastmix-fuzz-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-      name = (fs::temp_directory_path() / "lastmix-fuzz-XXXXXX").string();
-      Pruefe(mkdtemp(name.data()) != nullptr, "the run's folder could not be created");
-    }
-    m_pfad = name;
-    m_projekt = (m_pfad / "projekt.lmx").string();
-    m_fremd = (m_pfad / "projekt.lmx.neu").string();
+  COrdner()
+      : m_projekt((m_ordner.pfad() / "projekt.lmx").string()),
+        m_fremd((m_ordner.pfad() / "projekt.lmx.neu").string()) {
     Pruefe(Schreibe(m_fremd.c_str(), kFremd), "the other file could not be written");
-    m_liste = opendir(m_pfad.c_str());
+    m_liste = opendir(m_ordner.pfad().c_str());
     Pruefe(m_liste != nullptr, "the run's folder could not be opened");
   }
-  ~COrdner() {
-    closedir(m_liste);
-    std::error_code fehler;
-    fs::remove_all(m_pfad, fehler);
-  }
+  ~COrdner() { closedir(m_liste); }
   COrdner(const COrdner&) = delete;
   COrdner& operator=(const COrdner&) = delete;
 
@@ -111,7 +98,7 @@ class COrdner {
   }
 
  private:
-  fs::path m_pfad;
+  fuzz::CLaufOrdner m_ordner;  // first: made before the files, removed after the listing
   std::string m_projekt;
   std::string m_fremd;
   DIR* m_liste = nullptr;

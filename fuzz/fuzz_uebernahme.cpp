@@ -81,6 +81,11 @@ struct CReihe {
   }
 };
 
+// The line that grid row r (from 1) repeats.
+const CReihe& ReiheDerZeile(const std::vector<CReihe>& reihen, int r) {
+  return reihen[static_cast<std::size_t>(r - 1) % reihen.size()];
+}
+
 CReihe Zerlege(const std::string& zeile, const CNormRegeln& regeln, int lastfaelle) {
   CReihe reihe;
   reihe.zellen = fuzz::Teile(zeile, '\t');
@@ -150,12 +155,9 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKo
   Pruefe(fuzz::Meldungen().meldungen().empty(), "the take-over showed a message");
   if (!GueltigesSystem(s)) return;  // every system's list was compared above
   // The take-over reads every row the grid has, whatever the list's count.
-  const auto reihe = [&reihen](int r) -> const CReihe& {
-    return reihen[static_cast<std::size_t>(r - 1) % reihen.size()];
-  };
   CKollektivUebernahme erwartet;
   for (int r = 1; r <= zeilen; ++r) {
-    const CReihe& z = reihe(r);
+    const CReihe& z = ReiheDerZeile(reihen, r);
     if (z.fehler) erwartet.fehlerZeilen.push_back(r);
     if (z.nachweis) erwartet.nachweisZeilen.push_back(r);
     if (z.lastfall) erwartet.lastfallZeilen.push_back(r);
@@ -174,7 +176,7 @@ void PruefeKollektive(const CKombiDaten& d, const CKombiDaten& vorher, const CKo
   int behalten = 0;
   bool voll = false;
   for (int r = 1; r <= zeilen; ++r) {
-    if (reihe(r).leer) continue;
+    if (ReiheDerZeile(reihen, r).leer) continue;
     if (behalten == kMaxKombi) {
       voll = true;
       break;
@@ -227,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   grid.SetzeZeilenzahl(anzahl * wiederholung);
   const int faktorZeilen = std::clamp(nEinw, 0, kMaxEinw);
   for (int z = 1; z <= anzahl * wiederholung; ++z) {
-    const CReihe& reihe = reihen[static_cast<std::size_t>(z - 1) % reihen.size()];
+    const CReihe& reihe = ReiheDerZeile(reihen, z);
     const int von = z <= faktorZeilen ? 1 : kSpalteLabel;
     const int bis = z <= faktorZeilen ? kMaxSpalten : kSpalteKriterium;
     for (int c = von; c <= bis; ++c) {

@@ -473,7 +473,7 @@ void CKombiGrid::Nummeriere(int ab) {
 
 bool CKombiGrid::FuegeZeileEin(int zeile) {
   if (!ZeilenErlaubt() || zeile < 1 || zeile > m_zeilen + 1) return false;
-  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
+  UebernimmEditor();
   if (m_zeilen >= m_hoechstZeilen) {
     if (m_ansicht != nullptr) m_ansicht->Abgewiesen(*this);
     return false;
@@ -499,7 +499,7 @@ int CKombiGrid::LoescheZeilen(int von, int bis) {
   von = std::max(von, 1);
   bis = std::min(bis, m_zeilen);
   if (bis < von) return 0;
-  if (m_ansicht != nullptr) m_ansicht->UebernimmEditor(*this);
+  UebernimmEditor();
   const auto erste = static_cast<std::ptrdiff_t>(von);
   const auto ende = static_cast<std::ptrdiff_t>(bis) + 1;
   m_zellen.erase(m_zellen.begin() + static_cast<std::ptrdiff_t>(Index(von, 0)),

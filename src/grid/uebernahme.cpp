@@ -15,8 +15,7 @@ CKollektivUebernahme UebernehmeKollektive(CKombiDaten& d, const CNormRegeln& reg
                                           CKombiGrid& grid, int s) {
   if (!GueltigesSystem(s)) return {};
   // Every row the grid has, the rows the user inserted included; the list's own count does not
-  // matter.
-  // An editor still open is committed once; the cells are then read where they are kept.
+  // matter. An editor still open is committed once; the cells are then read where they are kept.
   grid.UebernimmEditor();
   const int zeilen = grid.Zeilen();
   return UebernehmeKollektivZeilen(
